@@ -1,0 +1,18 @@
+# One static library per source folder; sources are picked up by glob so adding a class needs no edit here.
+set(TR_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+function(tr_add_library folder)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(target tr_${folder})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS})
+    target_compile_options(${target} PRIVATE ${TR_WARNINGS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_PUBLIC_DEPS})
+  endif()
+endfunction()
