@@ -27,20 +27,40 @@ void Debug::Write(LogLevel level, std::string_view message) {
     if (g_capture != nullptr) g_capture->_lines.push_back({level, std::string(message)});
     if (level < g_printLevel) return;
     switch (level) {
-        case LogLevel::Debug: Logger().debug("{}", message); break;
-        case LogLevel::Warning: Logger().warn("{}", message); break;
-        case LogLevel::Error: Logger().error("{}", message); break;
+        case LogLevel::Debug:
+            Logger().debug("{}", message);
+            break;
+        case LogLevel::Warning:
+            Logger().warn("{}", message);
+            break;
+        case LogLevel::Error:
+            Logger().error("{}", message);
+            break;
     }
 }
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Debug, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
-void Debug::LogException(const std::exception& error) { Write(LogLevel::Error, error.what()); }
-void Debug::SetPrintLevel(LogLevel level) { g_printLevel = level; }
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Debug::LogException(const std::exception& error) {
+    Write(LogLevel::Error, error.what());
+}
+void Debug::SetPrintLevel(LogLevel level) {
+    g_printLevel = level;
+}
 
-LogCapture::LogCapture() : _previous(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = _previous; }
+LogCapture::LogCapture() : _previous(g_capture) {
+    g_capture = this;
+}
+LogCapture::~LogCapture() {
+    g_capture = _previous;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     for (const auto& line : _lines) {

@@ -16,7 +16,7 @@ struct LogLine {
 };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
@@ -29,7 +29,7 @@ public:
 
 // Collects every log line written while it lives; for tests and tools.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -40,7 +40,7 @@ public:
     int Count(LogLevel level) const;
     void Clear() { _lines.clear(); }
 
-private:
+  private:
     friend class Debug;
     std::vector<LogLine> _lines;
     LogCapture* _previous;

@@ -1,0 +1,65 @@
+// Reads the command line into launch options.
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+namespace App {
+
+namespace fs = std::filesystem;
+
+fs::path CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return fs::path(xdg) / "tower-runner";
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "tower-runner";
+}
+
+fs::path CommandLine::DefaultAssetsDir(const fs::path& executable) {
+    std::error_code error;
+    const fs::path beside = fs::weakly_canonical(executable, error).parent_path() / "assets";
+    if (fs::is_directory(beside, error)) return beside;
+    return fs::path(TR_SOURCE_DIR) / "assets";
+}
+
+std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* const* argv) {
+    LaunchOptions options;
+    CLI::App parser{
+        "Tower Runner: steer a tower of floors down the road, then launch its soldiers at the giant."};
+    parser.name("tower-runner");
+    std::string dataDir;
+    std::string assetsDir;
+    float seconds = 0.f;
+    int runs = 0;
+    std::uint32_t seed = 0;
+    parser.add_option("--data-dir", dataDir, "where saved data lives (default $XDG_DATA_HOME/tower-runner)");
+    parser.add_option("--assets", assetsDir, "where the authored data is read from")
+        ->check(CLI::ExistingDirectory);
+    parser.add_flag("--headless", options.headless,
+                    "no window, no audio device; fixed frame time, as fast as possible");
+    parser.add_option("--frame-time", options.frameTime, "the fixed frame time of a headless run (seconds)")
+        ->check(CLI::Range(0.0001f, 1.f));
+    auto* secondsOption =
+        parser.add_option("--seconds", seconds, "quit after this many seconds of game time")
+            ->check(CLI::PositiveNumber);
+    auto* runsOption =
+        parser.add_option("--runs", runs, "quit after this many finished runs")->check(CLI::PositiveNumber);
+    auto* seedOption = parser.add_option("--seed", seed, "seed of every random draw");
+    parser.add_flag("--summary", options.summary, "print one JSON line at exit");
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return EarlyExit{0, parser.help()};
+    } catch (const CLI::ParseError& error) {
+        return EarlyExit{2, std::string("tower-runner: ") + error.what() + " (see --help)"};
+    }
+    options.dataDir = dataDir.empty() ? DefaultDataDir() : fs::path(dataDir);
+    options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : fs::path(assetsDir);
+    if (*secondsOption) options.seconds = seconds;
+    if (*runsOption) options.runs = runs;
+    if (*seedOption) options.seed = seed;
+    return options;
+}
+
+}  // namespace App

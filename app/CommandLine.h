@@ -1,0 +1,24 @@
+// Reads the command line into launch options; the flags are the game's external contract.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "app/LaunchOptions.h"
+
+namespace App {
+
+// What parsing decided: run with these options, or exit at once with this code and text.
+struct EarlyExit {
+    int code;
+    std::string text;
+};
+
+class CommandLine {
+  public:
+    static std::variant<LaunchOptions, EarlyExit> Parse(int argc, const char* const* argv);
+    static std::filesystem::path DefaultDataDir();
+    static std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executable);
+};
+
+}  // namespace App

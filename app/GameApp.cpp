@@ -1,0 +1,58 @@
+// The game process.
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "app/CommandLine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+
+namespace App {
+
+int GameApp::Main(int argc, char** argv) {
+    auto parsed = CommandLine::Parse(argc, argv);
+    if (auto* early = std::get_if<EarlyExit>(&parsed)) {
+        (early->code == 0 ? std::cout : std::cerr) << early->text << '\n';
+        return early->code;
+    }
+    try {
+        return GameApp(std::get<LaunchOptions>(parsed)).Run();
+    } catch (const std::exception& error) {
+        std::cerr << "tower-runner: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+int GameApp::Run() {
+    if (!_options.headless) {
+        std::cerr << "tower-runner: the window build is not available yet; running headless\n";
+    }
+    return RunHeadless();
+}
+
+int GameApp::RunHeadless() {
+    const auto wallStart = std::chrono::steady_clock::now();
+    Engine::Runtime runtime;
+    while (!runtime.QuitRequested()) {
+        if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
+        runtime.Step(_options.frameTime);
+    }
+    runtime.SendApplicationQuit();
+    if (_options.summary) {
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::cout
+            << fmt::format(
+                   R"({{"runs":0,"wins":0,"losses":0,"stage":1,"coins":0,"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
+                   Engine::Time::FrameCount(), Engine::Time::GameTime(), wall)
+            << '\n';
+    }
+    return 0;
+}
+
+}  // namespace App

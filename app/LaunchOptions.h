@@ -1,0 +1,22 @@
+// What the command line asked of this run of the game.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct LaunchOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    bool headless = false;
+    float frameTime = 1.f / 60.f;
+    std::optional<float> seconds;
+    std::optional<int> runs;
+    std::optional<std::uint32_t> seed;
+    bool summary = false;
+};
+
+}  // namespace App

@@ -1,0 +1,72 @@
+// Component state: attachment, enabling and the routines it owns.
+#include "platform/core/Component.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+
+namespace Engine {
+
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+Component::~Component() {
+    if (_runtimeIndex >= 0 && Runtime::Exists()) Runtime::Current().Unregister(*this);
+    if (_routineCount > 0 && Runtime::Exists()) Runtime::Current().Routines().StopOwnedBy(*this);
+}
+
+GameObject& Component::GetGameObject() const {
+    if (_gameObject == nullptr) throw std::logic_error("component is not attached to an object");
+    return *_gameObject;
+}
+
+Transform& Component::GetTransform() const {
+    return GetGameObject().GetTransform();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (_gameObject != nullptr) RefreshLive();
+}
+
+void Component::RefreshLive() {
+    if (IsDestroying()) return;
+    if (_gameObject->IsLive() && !_awake) {
+        _awake = true;
+        Runtime::Current().Register(*this);
+        Awake();
+        if (IsDestroying()) return;
+    }
+    const bool live = _awake && _enabled && _gameObject->IsLive();
+    if (live == _live) return;
+    _live = live;
+    if (live) {
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!_live) {
+        throw std::logic_error("a routine cannot start on a component that is not enabled and active");
+    }
+    return Runtime::Current().Routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(const RoutineHandle& routine) {
+    Runtime::Current().Routines().Stop(routine);
+}
+
+void Component::StopAllRoutines() {
+    if (_routineCount > 0) Runtime::Current().Routines().StopOwnedBy(*this);
+}
+
+std::unique_ptr<Component> Component::Clone() const {
+    throw std::logic_error(std::string("component type cannot be cloned (derive it from Cloneable): ") +
+                           typeid(*this).name());
+}
+
+}  // namespace Engine

@@ -1,0 +1,128 @@
+// Base of the game's behaviours: lifecycle hooks called by the runtime in frame order, and routines.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+  public:
+    Component() = default;
+    // A copy belongs to no object until it is attached; its runtime state starts afresh.
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& GetGameObject() const;
+    Transform& GetTransform() const;
+    template <class T>
+    T* GetComponent() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in its hierarchy, and awake: the hooks run.
+    bool IsActiveAndEnabled() const { return _live; }
+
+    // Runs the routine at once up to its first wait; it ends early when this component is
+    // destroyed or its object deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+
+    // A deep copy for cloning templates; types that appear in templates make it with Cloneable.
+    virtual std::unique_ptr<Component> Clone() const;
+    // After a clone: point references to the template's objects at their clones.
+    virtual void RemapReferences(const CloneMap&) {}
+
+  protected:
+    friend class GameObject;
+    friend class Runtime;
+    friend class RoutineScheduler;
+
+    // Once, when added to an active object in a scene, or when its object first becomes active.
+    virtual void Awake() {}
+    // Each time it becomes enabled and active, right after Awake the first time.
+    virtual void OnEnable() {}
+    // Each time it stops being enabled and active, and before OnDestroy.
+    virtual void OnDisable() {}
+    // Once, just before its first Update.
+    virtual void Start() { _unusedHooks |= HOOK_START; }
+    // Every frame, after the physics steps.
+    virtual void Update() { _unusedHooks |= HOOK_UPDATE; }
+    // Every frame, after routines and tweens have advanced.
+    virtual void LateUpdate() { _unusedHooks |= HOOK_LATE_UPDATE; }
+    // Every physics step, before the world steps.
+    virtual void FixedUpdate() { _unusedHooks |= HOOK_FIXED_UPDATE; }
+    // Once, when destroyed after having been awake.
+    virtual void OnDestroy() {}
+    // When the application goes to the background (true) or comes back (false).
+    virtual void OnApplicationPause(bool) {}
+    // Once, when the application quits.
+    virtual void OnApplicationQuit() {}
+    // After a physics step, for each trigger contact of a collider of this object.
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    // After a physics step, when a solid contact begins.
+    virtual void OnCollisionEnter(const Collision&) {}
+    // When an animator beside it passes an event's time in its clip.
+    virtual void OnAnimationEvent(const std::string&) {}
+
+  public:
+    // Hook entry points for engine services (physics, animation) that deliver contacts and events.
+    void SendTriggerEnter(Collider& other) {
+        if (_live) OnTriggerEnter(other);
+    }
+    void SendTriggerStay(Collider& other) {
+        if (_live) OnTriggerStay(other);
+    }
+    void SendTriggerExit(Collider& other) {
+        if (_live) OnTriggerExit(other);
+    }
+    void SendCollisionEnter(const Collision& collision) {
+        if (_live) OnCollisionEnter(collision);
+    }
+    void SendAnimationEvent(const std::string& name) {
+        if (_live) OnAnimationEvent(name);
+    }
+
+  private:
+    static constexpr std::uint8_t HOOK_START = 1;
+    static constexpr std::uint8_t HOOK_UPDATE = 2;
+    static constexpr std::uint8_t HOOK_LATE_UPDATE = 4;
+    static constexpr std::uint8_t HOOK_FIXED_UPDATE = 8;
+
+    void RefreshLive();
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _started = false;
+    bool _live = false;
+    // Hooks left at the base version mark themselves here so the runtime stops calling them.
+    std::uint8_t _unusedHooks = 0;
+    int _runtimeIndex = -1;
+    int _routineCount = 0;
+};
+
+// Gives a component type its Clone(): class Floor : public Cloneable<Floor, Component> { ... };
+template <class Derived, class Base>
+class Cloneable : public Base {
+  public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace Engine

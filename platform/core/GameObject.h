@@ -1,0 +1,193 @@
+// A named node of a scene: its transform, active flag, components and child objects.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+namespace Engine {
+
+class Scene;
+
+class GameObject final : public Object {
+  public:
+    // A root object of the scene being built, else of the active scene.
+    static GameObject& Create(std::string name);
+    static GameObject& Create(std::string name, Transform& parent);
+    // A template outside every scene: its components wake only in its clones.
+    static std::unique_ptr<GameObject> CreateTemplate(std::string name);
+    // Deep copy of original and its subtree; the clones' created hooks have run when it returns.
+    // Under a parent the clone keeps the template's local placement unless worldPositionStays.
+    static GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
+    static GameObject& Instantiate(const GameObject& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
+    template <class T>
+    requires std::is_base_of_v<Component, T>
+    static T& Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false) {
+        CloneMap map;
+        InstantiateMapped(original.GetGameObject(), parent, worldPositionStays, map);
+        return *static_cast<T*>(map.at(&original));
+    }
+
+    // The first active object with this name in the loaded scenes.
+    static GameObject* Find(std::string_view name);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    Scene* GetScene() const { return _scene; }
+    bool IsTemplate() const { return _scene == nullptr; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    std::vector<GameObject*> Children() const;
+
+  private:
+    friend class Transform;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Runtime;
+    friend class Component;
+
+    GameObject(std::string name, Scene* scene);
+    void Attach(std::unique_ptr<Component> component);
+    static GameObject& InstantiateMapped(const GameObject& original, Transform* parent,
+                                         bool worldPositionStays, CloneMap& map);
+    std::unique_ptr<GameObject> CloneTree(Scene* scene, CloneMap& map) const;
+    void UpdateActiveInHierarchy(bool parentActive);
+    void SetActiveInHierarchyQuietly(bool parentActive);
+    void Wake();
+    void DetachFromOwner();
+    void RemoveComponent(Component& component);
+    std::vector<std::unique_ptr<GameObject>>& OwnerList();
+    void MoveToScene(Scene* scene);
+    bool IsLive() const;
+    template <class Visit>
+    void ForEachInTree(bool includeInactive, Visit&& visit) const;
+
+    std::string _name;
+    Transform _transform;
+    Scene* _scene;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+};
+
+template <class Visit>
+void GameObject::ForEachInTree(bool includeInactive, Visit&& visit) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    visit(*this);
+    for (const auto& child : _children) child->ForEachInTree(includeInactive, visit);
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : _components) {
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachInTree(includeInactive, [&](const GameObject& object) {
+        if (found == nullptr) found = object.GetComponent<T>();
+    });
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* object = this; object != nullptr; object = object->_parent) {
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    ForEachInTree(includeInactive, [&](const GameObject& object) {
+        for (const auto& component : object._components) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
+                found.push_back(typed);
+            }
+        }
+    });
+    return found;
+}
+
+}  // namespace Engine
+
+#include "platform/core/SceneManager.h"
+
+namespace Engine {
+
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
+    for (GameObject* root : SceneManager::Get().AllRoots()) {
+        if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> found;
+    for (GameObject* root : SceneManager::Get().AllRoots()) {
+        auto more = root->GetComponentsInChildren<T>(includeInactive);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return GetGameObject().GetComponent<T>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+// Base of everything the engine owns and destroys (scene objects, components); gives weak handles.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+
+class Object;
+
+// Shared by an object and its handles; cleared when the object is deleted.
+struct ObjectToken {
+    Object* target = nullptr;
+};
+
+class Object {
+  public:
+    Object() : _token(std::make_shared<ObjectToken>(ObjectToken{this})) {}
+    // A copy is a new object with its own identity.
+    Object(const Object&) : Object() {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() { _token->target = nullptr; }
+
+    const std::shared_ptr<ObjectToken>& Token() const { return _token; }
+
+    // Marked for destruction at the end of the frame; handles still see it until then.
+    bool IsDestroying() const { return _destroying; }
+
+  private:
+    friend class Runtime;
+    friend class GameObject;
+    std::shared_ptr<ObjectToken> _token;
+    bool _destroying = false;
+};
+
+// Maps template objects to their clones while a subtree is copied.
+using CloneMap = std::unordered_map<const Object*, Object*>;
+
+// A weak reference that reads as null once its object is gone.
+template <class T>
+class Handle {
+  public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* object) : _token(object != nullptr ? object->Token() : nullptr) {}
+
+    T* Get() const { return _token && _token->target != nullptr ? static_cast<T*>(_token->target) : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Handle& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+
+    // After a clone, points at the clone of its target when the target was copied too.
+    void Remap(const CloneMap& map) {
+        T* current = Get();
+        if (current == nullptr) return;
+        auto found = map.find(current);
+        if (found != map.end()) *this = Handle(static_cast<T*>(found->second));
+    }
+
+  private:
+    std::shared_ptr<ObjectToken> _token;
+};
+
+}  // namespace Engine

@@ -1,0 +1,115 @@
+// Timed routines as C++20 coroutines: the routine type, its handle and the waits it can await.
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace Engine {
+
+class RoutineScheduler;
+struct RoutineEntry;
+
+// A routine body: Routine Blink() { co_await WaitSeconds(1.f); ... }. It does nothing until
+// started (on a component, or fire-and-forget) or awaited by another routine.
+class [[nodiscard]] Routine {
+  public:
+    struct promise_type {
+        RoutineEntry* entry = nullptr;
+        std::coroutine_handle<> continuation;
+        std::exception_ptr error;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        auto final_suspend() noexcept {
+            struct FinalAwaiter {
+                bool await_ready() noexcept { return false; }
+                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept {
+                    auto next = done.promise().continuation;
+                    return next ? next : std::noop_coroutine();
+                }
+                void await_resume() noexcept {}
+            };
+            return FinalAwaiter{};
+        }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    bool Valid() const { return static_cast<bool>(_handle); }
+
+    // Awaited by another routine: runs as its child; the parent goes on when it ends and sees
+    // its exception, if any.
+    bool await_ready() const noexcept { return !_handle || _handle.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+    void await_resume() const;
+
+  private:
+    friend class RoutineScheduler;
+    explicit Routine(Handle handle) : _handle(handle) {}
+    Handle Release() { return std::exchange(_handle, {}); }
+    Handle _handle;
+};
+
+// Observes a started routine; stays valid (and false) after the routine has ended.
+class RoutineHandle {
+  public:
+    RoutineHandle() = default;
+    bool IsRunning() const;
+    explicit operator bool() const { return IsRunning(); }
+
+  private:
+    friend class RoutineScheduler;
+    explicit RoutineHandle(std::weak_ptr<RoutineEntry> entry) : _entry(std::move(entry)) {}
+    std::weak_ptr<RoutineEntry> _entry;
+};
+
+enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, While, EndOfFrame, PhysicsStep };
+
+struct WaitRequest {
+    WaitKind kind = WaitKind::None;
+    double until = 0.0;
+    std::function<bool()> condition;
+};
+
+// Suspends the awaiting routine until the scheduler finds its request met.
+class WaitAwaiter {
+  public:
+    explicit WaitAwaiter(WaitRequest request) : _request(std::move(request)) {}
+    bool await_ready() const;
+    void await_suspend(std::coroutine_handle<Routine::promise_type> waiting);
+    void await_resume() const noexcept {}
+
+  private:
+    WaitRequest _request;
+};
+
+// Resumes in the next frame, after the per-frame hooks.
+WaitAwaiter NextFrame();
+// Seconds of game time (scaled); at least one frame.
+WaitAwaiter WaitSeconds(float seconds);
+// Seconds of real (unscaled) time; at least one frame.
+WaitAwaiter WaitRealSeconds(float seconds);
+// Goes on at once when the condition already holds; otherwise checked once per frame.
+WaitAwaiter WaitUntil(std::function<bool()> condition);
+WaitAwaiter WaitWhile(std::function<bool()> condition);
+// Resumes after the late per-frame hooks of this frame.
+WaitAwaiter WaitEndOfFrame();
+// Resumes after the next physics step.
+WaitAwaiter WaitPhysicsStep();
+// Waits until a routine started elsewhere has ended.
+WaitAwaiter WaitFor(RoutineHandle routine);
+
+}  // namespace Engine

@@ -1,0 +1,167 @@
+// Runs started routines and ends them with their owners.
+#include "platform/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+
+namespace Engine {
+
+RoutineEntry::~RoutineEntry() {
+    if (root) root.destroy();
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
+
+RoutineScheduler& RoutineScheduler::Current() {
+    return Runtime::Current().Routines();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+    if (!routine.Valid()) throw std::invalid_argument("cannot start an empty routine");
+    auto entry = std::make_shared<RoutineEntry>();
+    entry->root = routine.Release();
+    entry->root.promise().entry = entry.get();
+    entry->leaf = entry->root;
+    entry->owner = owner;
+    entry->owned = owner != nullptr;
+    if (owner != nullptr) ++owner->_routineCount;
+    _entries.push_back(entry);
+    RoutineHandle handle(entry);
+    Resume(*entry);
+    return handle;
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& routine) {
+    if (auto entry = routine._entry.lock(); entry && entry->state == RoutineState::Running) {
+        End(*entry, RoutineState::Stopped);
+    }
+}
+
+void RoutineScheduler::StopOwnedBy(const Component& owner) {
+    for (std::size_t i = 0; i < _entries.size() && owner._routineCount > 0; ++i) {
+        RoutineEntry& entry = *_entries[i];
+        if (entry.state == RoutineState::Running && entry.owner.Get() == &owner)
+            End(entry, RoutineState::Stopped);
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i]->state == RoutineState::Running) End(*_entries[i], RoutineState::Stopped);
+    }
+    Compact();
+}
+
+template <class Ready>
+void RoutineScheduler::ResumeWhere(Ready&& ready) {
+    ++_passDepth;
+    // Routines started during the pass have already run to their first wait.
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry* entry = _entries[i].get();
+        if (entry->state == RoutineState::Running && !entry->resuming && ready(*entry)) Resume(*entry);
+    }
+    --_passDepth;
+    Compact();
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    const std::int64_t frame = Time::FrameCount();
+    const double gameTime = Time::GameTimePrecise();
+    const double realTime = Time::RealTimePrecise();
+    ResumeWhere([&](RoutineEntry& entry) {
+        if (entry.waitFrame >= frame) return false;
+        switch (entry.wait.kind) {
+            case WaitKind::NextFrame:
+                return true;
+            case WaitKind::Seconds:
+                return gameTime >= entry.wait.until;
+            case WaitKind::RealSeconds:
+                return realTime >= entry.wait.until;
+            case WaitKind::Until:
+                return entry.wait.condition();
+            case WaitKind::While:
+                return !entry.wait.condition();
+            default:
+                return false;
+        }
+    });
+}
+
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    ResumeWhere([](RoutineEntry& entry) { return entry.wait.kind == WaitKind::EndOfFrame; });
+}
+
+void RoutineScheduler::ResumePhysicsStepWaits() {
+    const std::int64_t step = Time::PhysicsStepCount();
+    ResumeWhere([step](RoutineEntry& entry) {
+        return entry.wait.kind == WaitKind::PhysicsStep && entry.waitPhysicsStep < step;
+    });
+}
+
+int RoutineScheduler::RunningCount() const {
+    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [](const auto& entry) {
+        return entry->state == RoutineState::Running;
+    }));
+}
+
+void RoutineScheduler::Resume(RoutineEntry& entry) {
+    entry.wait = WaitRequest{};
+    entry.resuming = true;
+    entry.leaf.resume();
+    entry.resuming = false;
+    if (entry.state == RoutineState::Stopped) {
+        // Stopped from inside its own body: the frame could not be destroyed while it ran.
+        entry.root.destroy();
+        entry.root = {};
+        return;
+    }
+    if (entry.root.done()) {
+        if (auto error = entry.root.promise().error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& failure) {
+                Debug::LogError(std::string("Routine ended by an exception: ") + failure.what());
+            } catch (...) {
+                Debug::LogError("Routine ended by an unknown exception");
+            }
+            End(entry, RoutineState::Failed);
+        } else {
+            End(entry, RoutineState::Succeeded);
+        }
+    }
+}
+
+void RoutineScheduler::End(RoutineEntry& entry, RoutineState state) {
+    entry.state = state;
+    if (entry.owned) {
+        if (Component* owner = entry.owner.Get()) --owner->_routineCount;
+    }
+    entry.wait = WaitRequest{};
+    if (!entry.resuming && entry.root) {
+        entry.root.destroy();
+        entry.root = {};
+    }
+    _needsCompact = true;
+}
+
+void RoutineScheduler::Compact() {
+    if (_passDepth > 0 || !_needsCompact) return;
+    std::erase_if(_entries, [](const auto& entry) {
+        return entry->state != RoutineState::Running && !entry->resuming;
+    });
+    _needsCompact = false;
+}
+
+RoutineHandle StartRoutine(Routine routine) {
+    return RoutineScheduler::Current().Start(std::move(routine), nullptr);
+}
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+// Runs started routines: resumes each when its wait is met, ends them with their owners.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace Engine {
+
+class Component;
+
+enum class RoutineState { Running, Succeeded, Failed, Stopped };
+
+struct RoutineEntry {
+    Routine::Handle root;
+    std::coroutine_handle<> leaf;
+    WaitRequest wait;
+    std::int64_t waitFrame = 0;
+    std::int64_t waitPhysicsStep = 0;
+    Handle<Component> owner;
+    bool owned = false;
+    bool resuming = false;
+    RoutineState state = RoutineState::Running;
+
+    RoutineEntry() = default;
+    RoutineEntry(const RoutineEntry&) = delete;
+    RoutineEntry& operator=(const RoutineEntry&) = delete;
+    ~RoutineEntry();
+};
+
+class RoutineScheduler {
+  public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    static RoutineScheduler& Current();
+
+    // Runs the body up to its first wait before returning. owner may be null (fire-and-forget).
+    RoutineHandle Start(Routine routine, Component* owner);
+    void Stop(const RoutineHandle& routine);
+    void StopOwnedBy(const Component& owner);
+    void StopAll();
+
+    // Frame places: after the per-frame hooks; after the late hooks; after each physics step.
+    void ResumeFrameWaits();
+    void ResumeEndOfFrameWaits();
+    void ResumePhysicsStepWaits();
+
+    int RunningCount() const;
+
+  private:
+    template <class Ready>
+    void ResumeWhere(Ready&& ready);
+    void Resume(RoutineEntry& entry);
+    void End(RoutineEntry& entry, RoutineState state);
+    void Compact();
+
+    std::vector<std::shared_ptr<RoutineEntry>> _entries;
+    int _passDepth = 0;
+    bool _needsCompact = false;
+};
+
+// Starts a routine that no component owns; it runs until it ends.
+RoutineHandle StartRoutine(Routine routine);
+
+}  // namespace Engine

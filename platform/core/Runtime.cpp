@@ -1,0 +1,256 @@
+// The frame loop and object destruction.
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace Engine {
+
+Runtime::Runtime() {
+    if (_current != nullptr) throw std::logic_error("a runtime already exists");
+    _current = this;
+    Time::Reset();
+    _routines = std::make_unique<RoutineScheduler>();
+    _scenes = std::make_unique<SceneManager>();
+}
+
+Runtime::~Runtime() {
+    _routines->StopAll();
+    _scenes->UnloadAll();
+    _routines->StopAll();
+    _scenes.reset();
+    _services.clear();
+    _current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (_current == nullptr) throw std::logic_error("no runtime is running");
+    return *_current;
+}
+
+void Runtime::Step(float frameTime) {
+    Time::BeginFrame(frameTime);
+    // 1. Input is read.
+    for (RuntimeSystem* system : _systems) system->ReadInput();
+    // 2. First-frame hooks of components that became live since the last frame.
+    RunStarts();
+    // 3. Zero or more fixed physics steps: hooks, world step with contacts, physics-step waits.
+    RunPhysicsSteps();
+    // 4. Per-frame hooks.
+    RunUpdates();
+    // 5. Routines waiting for a frame, for seconds or for a condition resume.
+    _routines->ResumeFrameWaits();
+    // 6. Tweens, animators, agents and effects advance.
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Animate(Time::DeltaTime());
+    // 7. Late per-frame hooks.
+    RunLateUpdates();
+    // 8. End-of-frame waits resume.
+    _routines->ResumeEndOfFrameWaits();
+    // 9. Pending destroys run, then queued scene loads.
+    RunPendingDestroys();
+    _scenes->RunQueuedLoads();
+    CompactLive();
+    // 10. The window build draws.
+    for (RuntimeSystem* system : _systems) system->Draw();
+}
+
+void Runtime::StepFrames(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) Step(frameTime);
+}
+
+bool Runtime::StepUntil(const std::function<bool()>& condition, int maxFrames, float frameTime) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step(frameTime);
+    }
+    return condition();
+}
+
+void Runtime::RunPhysicsSteps() {
+    _physicsAccumulator += Time::_deltaTime;
+    // A little slack so 0.02 s frames step exactly once despite rounding.
+    constexpr double SLACK = 1e-7;
+    while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME * Time::_timeScale &&
+           Time::_timeScale > 0.f) {
+        _physicsAccumulator -= Time::FIXED_DELTA_TIME * Time::_timeScale;
+        Time::_inPhysicsStep = true;
+        const std::size_t count = _live.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = _live[i];
+            if (component != nullptr && component->_live && component->_started &&
+                (component->_unusedHooks & Component::HOOK_FIXED_UPDATE) == 0) {
+                component->FixedUpdate();
+            }
+        }
+        for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(Time::FIXED_DELTA_TIME);
+        ++Time::_physicsStepCount;
+        Time::_inPhysicsStep = false;
+        _routines->ResumePhysicsStepWaits();
+    }
+}
+
+void Runtime::RunStarts() {
+    if (_pendingStart.empty()) return;
+    std::vector<Handle<Component>> pending;
+    pending.swap(_pendingStart);
+    for (auto& handle : pending) {
+        Component* component = handle.Get();
+        if (component == nullptr || component->_started) continue;
+        if (!component->_live) {
+            // Started when it first becomes enabled and active.
+            _pendingStart.push_back(handle);
+            continue;
+        }
+        component->_started = true;
+        component->Start();
+    }
+}
+
+void Runtime::RunUpdates() {
+    const std::size_t count = _live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _live[i];
+        if (component != nullptr && component->_live && component->_started &&
+            (component->_unusedHooks & Component::HOOK_UPDATE) == 0) {
+            component->Update();
+        }
+    }
+}
+
+void Runtime::RunLateUpdates() {
+    const std::size_t count = _live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _live[i];
+        if (component != nullptr && component->_live && component->_started &&
+            (component->_unusedHooks & Component::HOOK_LATE_UPDATE) == 0) {
+            component->LateUpdate();
+        }
+    }
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    const std::size_t count = _live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = _live[i]; component != nullptr && component->_live) {
+            component->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Runtime::SendApplicationQuit() {
+    if (_quitSent) return;
+    _quitSent = true;
+    const std::size_t count = _live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = _live[i]; component != nullptr && component->_live)
+            component->OnApplicationQuit();
+    }
+}
+
+void Runtime::Register(Component& component) {
+    component._runtimeIndex = static_cast<int>(_live.size());
+    _live.push_back(&component);
+    _pendingStart.emplace_back(&component);
+}
+
+void Runtime::Unregister(Component& component) {
+    if (component._runtimeIndex < 0) return;
+    _live[component._runtimeIndex] = nullptr;
+    component._runtimeIndex = -1;
+    _liveHasGaps = true;
+}
+
+void Runtime::CompactLive() {
+    if (!_liveHasGaps) return;
+    std::erase(_live, nullptr);
+    for (std::size_t i = 0; i < _live.size(); ++i) _live[i]->_runtimeIndex = static_cast<int>(i);
+    _liveHasGaps = false;
+}
+
+int Runtime::LiveComponentCount() const {
+    return static_cast<int>(
+        std::count_if(_live.begin(), _live.end(), [](Component* c) { return c != nullptr; }));
+}
+
+void Runtime::Destroy(Object& object, float delay) {
+    if (object._destroying) return;
+    if (delay > 0.f) {
+        _delayedDestroy.push_back({object.Token(), Time::GameTimePrecise() + delay});
+        return;
+    }
+    object._destroying = true;
+    _pendingDestroy.push_back(object.Token());
+}
+
+void Runtime::DestroyImmediate(Object& object) {
+    object._destroying = true;
+    DestroyNow(object);
+}
+
+void Runtime::RunPendingDestroys() {
+    const double now = Time::GameTimePrecise();
+    for (std::size_t i = 0; i < _delayedDestroy.size();) {
+        if (_delayedDestroy[i].time <= now) {
+            if (Object* target = _delayedDestroy[i].token->target) Destroy(*target, 0.f);
+            _delayedDestroy[i] = std::move(_delayedDestroy.back());
+            _delayedDestroy.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    // Destroy hooks may destroy more; those run in this same pass.
+    for (std::size_t i = 0; i < _pendingDestroy.size(); ++i) {
+        if (Object* target = _pendingDestroy[i]->target) DestroyNow(*target);
+    }
+    _pendingDestroy.clear();
+}
+
+void Runtime::DestroyNow(Object& object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        TearDown(*gameObject);
+        gameObject->DetachFromOwner();
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        TearDown(*component);
+        component->GetGameObject().RemoveComponent(*component);
+    }
+}
+
+void Runtime::TearDown(GameObject& object) {
+    object._destroying = true;
+    for (auto& child : object._children) TearDown(*child);
+    for (auto& component : object._components) TearDown(*component);
+}
+
+void Runtime::TearDown(Component& component) {
+    component._destroying = true;
+    if (component._live) {
+        component._live = false;
+        component.OnDisable();
+    }
+    if (component._routineCount > 0) _routines->StopOwnedBy(component);
+    if (component._awake) {
+        component._awake = false;
+        component.OnDestroy();
+    }
+    Unregister(component);
+}
+
+void Destroy(Object* object, float delay) {
+    if (object != nullptr) Runtime::Current().Destroy(*object, delay);
+}
+
+void DestroyImmediate(Object* object) {
+    if (object != nullptr) Runtime::Current().DestroyImmediate(*object);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+    Runtime::Current().Scenes().DontDestroyOnLoad(object);
+}
+
+}  // namespace Engine

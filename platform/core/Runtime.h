@@ -1,0 +1,108 @@
+// The frame loop: runs one frame at a time in the engine's fixed order, owns scenes, routines, services.
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/RuntimeSystem.h"
+#include "platform/core/SceneManager.h"
+
+namespace Engine {
+
+class Component;
+class GameObject;
+
+class Runtime {
+  public:
+    // Becomes the current runtime; only one lives at a time.
+    Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    static Runtime& Current();
+    static bool Exists() { return _current != nullptr; }
+
+    // One whole frame advancing the clocks by frameTime of real time.
+    void Step(float frameTime);
+    void StepFrames(int frames, float frameTime);
+    // Steps until the condition holds or maxFrames have run; whether it held.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames, float frameTime);
+
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    RoutineScheduler& Routines() { return *_routines; }
+    SceneManager& Scenes() { return *_scenes; }
+
+    // An engine service of this runtime, made on first use; its frame hooks run from then on.
+    template <class S>
+    S& Service() {
+        auto found = _services.find(typeid(S));
+        if (found != _services.end()) return static_cast<S&>(*found->second);
+        auto made = std::make_unique<S>();
+        S& service = *made;
+        _systems.push_back(made.get());
+        _services.emplace(typeid(S), std::move(made));
+        return service;
+    }
+    template <class S>
+    S* FindService() const {
+        auto found = _services.find(typeid(S));
+        return found != _services.end() ? static_cast<S*>(found->second.get()) : nullptr;
+    }
+
+    void Destroy(Object& object, float delay);
+    void DestroyImmediate(Object& object);
+    int LiveComponentCount() const;
+
+  private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+
+    struct DelayedDestroy {
+        std::shared_ptr<ObjectToken> token;
+        double time;
+    };
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void RunPhysicsSteps();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunPendingDestroys();
+    void DestroyNow(Object& object);
+    void TearDown(GameObject& object);
+    void TearDown(Component& component);
+    void CompactLive();
+
+    static inline Runtime* _current = nullptr;
+
+    std::vector<Component*> _live;
+    std::vector<Handle<Component>> _pendingStart;
+    bool _liveHasGaps = false;
+    double _physicsAccumulator = 0.0;
+    std::vector<std::shared_ptr<ObjectToken>> _pendingDestroy;
+    std::vector<DelayedDestroy> _delayedDestroy;
+    bool _quitRequested = false;
+    bool _quitSent = false;
+    std::vector<RuntimeSystem*> _systems;
+    std::unordered_map<std::type_index, std::unique_ptr<RuntimeSystem>> _services;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<SceneManager> _scenes;
+};
+
+// Destruction at the end of the frame (after delay seconds of game time); DestroyImmediate now.
+void Destroy(Object* object, float delay = 0.f);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace Engine

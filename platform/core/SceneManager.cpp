@@ -1,0 +1,159 @@
+// Loaded scenes and scene changes.
+#include "platform/core/SceneManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+
+namespace Engine {
+namespace {
+constexpr const char* EMPTY_SCENE = "Untitled";
+}
+
+std::map<std::string, SceneManager::Builder>& SceneManager::Builders() {
+    static std::map<std::string, Builder> builders;
+    return builders;
+}
+
+void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
+    if (!builder) throw std::invalid_argument("scene builder for '" + name + "' is empty");
+    Builders()[name] = std::move(builder);
+}
+
+bool SceneManager::HasBuilder(const std::string& name) {
+    return Builders().contains(name);
+}
+
+SceneManager& SceneManager::Get() {
+    return Runtime::Current().Scenes();
+}
+
+SceneManager::SceneManager() {
+    CreateScene(EMPTY_SCENE);
+}
+
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
+
+SceneLoad SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    if (!HasBuilder(name)) throw std::invalid_argument("no scene named '" + name + "'");
+    SceneLoad load;
+    _queued.push_back({name, mode, load});
+    return load;
+}
+
+Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+    auto builder = Builders().find(name);
+    if (builder == Builders().end()) throw std::invalid_argument("no scene named '" + name + "'");
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> leaving;
+        for (auto& scene : _scenes) {
+            if (scene->Name() != SURVIVOR_SCENE) leaving.push_back(scene.get());
+        }
+        for (Scene* scene : leaving) Unload(*scene);
+    }
+    _scenes.push_back(std::make_unique<Scene>(name));
+    Scene& scene = *_scenes.back();
+    if (mode == LoadSceneMode::Single || _active == nullptr) _active = &scene;
+    Scene* outer = _building;
+    _building = &scene;
+    scene._building = true;
+    try {
+        builder->second(scene);
+    } catch (...) {
+        scene._building = false;
+        _building = outer;
+        throw;
+    }
+    scene._building = false;
+    _building = outer;
+    // Created hooks run once every object of the scene exists, so they can find each other.
+    for (std::size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->Wake();
+    return scene;
+}
+
+Scene& SceneManager::CreateScene(const std::string& name) {
+    _scenes.push_back(std::make_unique<Scene>(name));
+    _active = _scenes.back().get();
+    return *_active;
+}
+
+void SceneManager::UnloadScene(const std::string& name) {
+    if (Scene* scene = GetScene(name)) Unload(*scene);
+    EnsureActiveScene();
+}
+
+void SceneManager::Unload(Scene& scene) {
+    Runtime& runtime = Runtime::Current();
+    for (auto& root : scene._roots) runtime.TearDown(*root);
+    auto at = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    std::unique_ptr<Scene> removed = std::move(*at);
+    _scenes.erase(at);
+    if (_active == &scene) _active = nullptr;
+    removed.reset();
+}
+
+void SceneManager::EnsureActiveScene() {
+    if (_active != nullptr) return;
+    for (auto& scene : _scenes) {
+        if (scene->Name() != SURVIVOR_SCENE) _active = scene.get();
+    }
+    if (_active == nullptr) CreateScene(EMPTY_SCENE);
+}
+
+void SceneManager::UnloadAll() {
+    if (!Runtime::Exists()) return;
+    while (!_scenes.empty()) Unload(*_scenes.back());
+    _active = nullptr;
+}
+
+Scene* SceneManager::GetScene(const std::string& name) const {
+    for (const auto& scene : _scenes) {
+        if (scene->Name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+Scene& SceneManager::SurvivorScene() {
+    if (Scene* survivors = GetScene(SURVIVOR_SCENE)) return *survivors;
+    _scenes.push_back(std::make_unique<Scene>(SURVIVOR_SCENE));
+    return *_scenes.back();
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.GetTransform().Root().GetGameObject();
+    if (root._scene == nullptr) throw std::logic_error("a template cannot survive scene changes");
+    Scene& survivors = SurvivorScene();
+    if (root._scene == &survivors) return;
+    auto& roots = root._scene->_roots;
+    auto at = std::find_if(roots.begin(), roots.end(), [&](const auto& o) { return o.get() == &root; });
+    std::unique_ptr<GameObject> moved = std::move(*at);
+    roots.erase(at);
+    root.MoveToScene(&survivors);
+    survivors._roots.push_back(std::move(moved));
+    root.Wake();
+}
+
+std::vector<GameObject*> SceneManager::AllRoots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& scene : _scenes) {
+        for (const auto& root : scene->_roots) roots.push_back(root.get());
+    }
+    return roots;
+}
+
+void SceneManager::RunQueuedLoads() {
+    if (_queued.empty()) return;
+    std::vector<QueuedLoad> queued;
+    queued.swap(_queued);
+    for (auto& load : queued) {
+        LoadSceneNow(load.name, load.mode);
+        *load.load._done = true;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,163 @@
+// Hook order, activation, destruction during iteration, cloning.
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "support/Recorder.h"
+#include "support/RuntimeFixture.h"
+
+using namespace Engine;
+using Log = std::vector<std::string>;
+
+class Lifecycle : public RuntimeFixture {};
+
+TEST_F(Lifecycle, HooksRunInFrameOrder) {
+    GameObject& object = GameObject::Create("a");
+    object.AddComponent<Recorder>(&log);
+    EXPECT_EQ(log, (Log{"r.Awake", "r.OnEnable"}));
+    log.clear();
+    Step();
+    // 1/60 s is less than one physics step: no FixedUpdate in the first frame.
+    EXPECT_EQ(log, (Log{"r.Start", "r.Update", "r.LateUpdate"}));
+    log.clear();
+    Step(2);
+    EXPECT_EQ(
+        log, (Log{"r.FixedUpdate", "r.Update", "r.LateUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, PhysicsStepsFollowGameTime) {
+    GameObject::Create("a").AddComponent<Recorder>(&log);
+    Runtime().StepFrames(50, 0.02f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.FixedUpdate"), 50);
+    Time::SetTimeScale(0.f);
+    log.clear();
+    Runtime().StepFrames(10, 0.02f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.FixedUpdate"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 10);
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
+    GameObject& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    GameObject& child = GameObject::Create("child", parent.GetTransform());
+    child.AddComponent<Recorder>(&log);
+    Step();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(log, (Log{"r.Awake", "r.OnEnable"}));
+    log.clear();
+    parent.SetActive(false);
+    Step();
+    EXPECT_EQ(log, (Log{"r.OnDisable"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentAwakesButGetsNoFrameHooks) {
+    GameObject& object = GameObject::Create("a");
+    object.SetActive(false);
+    auto& recorder = object.AddComponent<Recorder>(&log);
+    recorder.SetEnabled(false);
+    object.SetActive(true);
+    Step();
+    EXPECT_EQ(log, (Log{"r.Awake"}));
+    recorder.SetEnabled(true);
+    Step();
+    EXPECT_EQ(log, (Log{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtEndOfFrame) {
+    GameObject& victim = GameObject::Create("victim");
+    victim.AddComponent<Recorder>(&log, "v");
+    Handle<GameObject> handle(&victim);
+    GameObject& killer = GameObject::Create("killer");
+    auto& recorder = killer.AddComponent<Recorder>(&log, "k");
+    recorder.onUpdate = [&] { Destroy(handle.Get()); };
+    Step();
+    // The victim still gets this frame's late hook; then it is torn down.
+    EXPECT_EQ(log, (Log{"v.Awake", "v.OnEnable", "k.Awake", "k.OnEnable", "v.Start", "k.Start", "v.Update",
+                        "k.Update", "v.LateUpdate", "k.LateUpdate", "v.OnDisable", "v.OnDestroy"}));
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(Lifecycle, DestroyingLaterComponentsDuringUpdateSkipsThem) {
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < 3; ++i) {
+        recorders.push_back(&GameObject::Create("o").AddComponent<Recorder>(&log, std::to_string(i)));
+    }
+    Step();
+    log.clear();
+    Runtime().StepFrames(1, 0.01f);
+    log.clear();
+    recorders[0]->onUpdate = [&] {
+        DestroyImmediate(&recorders[1]->GetGameObject());
+        GameObject::Create("new").AddComponent<Recorder>(&log, "n");
+    };
+    Runtime().StepFrames(1, 0.005f);
+    EXPECT_EQ(log, (Log{"0.Update", "1.OnDisable", "1.OnDestroy", "n.Awake", "n.OnEnable", "2.Update",
+                        "0.LateUpdate", "2.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsGameSeconds) {
+    GameObject& object = GameObject::Create("a");
+    Handle<GameObject> handle(&object);
+    Destroy(&object, 0.5f);
+    Runtime().StepFrames(29, FRAME);
+    EXPECT_TRUE(handle);
+    Runtime().StepFrames(2, FRAME);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(Lifecycle, DestroyingComponentKeepsObject) {
+    GameObject& object = GameObject::Create("a");
+    auto& recorder = object.AddComponent<Recorder>(&log);
+    Destroy(&recorder);
+    EXPECT_EQ(object.GetComponent<Recorder>(), &recorder);
+    Step();
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(GameObject::Find("a"), &object);
+}
+
+TEST_F(Lifecycle, CloneRunsCreatedHooksBeforeReturningAndRemapsReferences) {
+    struct Pointer : Cloneable<Pointer, Component> {
+        Handle<GameObject> target;
+        void RemapReferences(const CloneMap& map) override { target.Remap(map); }
+    };
+    auto prefab = GameObject::CreateTemplate("prefab");
+    prefab->AddComponent<Recorder>(&log);
+    GameObject& inner = GameObject::Create("inner", prefab->GetTransform());
+    inner.GetTransform().SetLocalPosition({0, 2, 0});
+    prefab->AddComponent<Pointer>().target = &inner;
+    EXPECT_TRUE(log.empty());
+
+    GameObject& clone = GameObject::Instantiate(*prefab, {5, 0, 0}, QUATERNION_IDENTITY);
+    EXPECT_EQ(log, (Log{"r.Awake", "r.OnEnable"}));
+    GameObject* cloneInner = clone.GetComponent<Pointer>()->target.Get();
+    ASSERT_NE(cloneInner, nullptr);
+    EXPECT_NE(cloneInner, &inner);
+    EXPECT_EQ(cloneInner->GetTransform().Parent(), &clone.GetTransform());
+    EXPECT_FLOAT_EQ(cloneInner->GetTransform().Position().x, 5.f);
+    EXPECT_FLOAT_EQ(cloneInner->GetTransform().Position().y, 2.f);
+
+    auto& pointerClone = GameObject::Instantiate(*prefab->GetComponent<Pointer>());
+    EXPECT_EQ(pointerClone.target->GetTransform().Parent(), &pointerClone.GetTransform());
+}
+
+TEST_F(Lifecycle, ApplicationPauseReachesLiveComponents) {
+    GameObject::Create("a").AddComponent<Recorder>(&log);
+    GameObject& sleeping = GameObject::Create("b");
+    sleeping.AddComponent<Recorder>(&log, "s");
+    sleeping.SetActive(false);
+    log.clear();
+    Runtime().SendApplicationPause(true);
+    Runtime().SendApplicationPause(false);
+    EXPECT_EQ(log, (Log{"r.Pause", "r.Resume"}));
+}
+
+TEST_F(Lifecycle, FindObjectsByTypeSkipsInactiveUnlessAsked) {
+    GameObject::Create("a").AddComponent<Recorder>(&log);
+    GameObject& hidden = GameObject::Create("b");
+    hidden.AddComponent<Recorder>(&log);
+    hidden.SetActive(false);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>(true).size(), 2u);
+}

@@ -1,0 +1,108 @@
+// Scenes built by code: single and additive loads, survivors, deferred created hooks.
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "support/Recorder.h"
+#include "support/RuntimeFixture.h"
+
+using namespace Engine;
+using Log = std::vector<std::string>;
+
+namespace {
+
+Log g_log;
+
+struct Finder : Component {
+    bool sawPeer = false;
+    void Awake() override { sawPeer = GameObject::Find("peer") != nullptr; }
+};
+
+void BuildLevel(Scene&) {
+    GameObject::Create("finder").AddComponent<Finder>();
+    GameObject::Create("peer").AddComponent<Recorder>(&g_log, "level");
+}
+
+void BuildMenu(Scene&) {
+    GameObject::Create("menu").AddComponent<Recorder>(&g_log, "menu");
+}
+
+}  // namespace
+
+class Scenes : public RuntimeFixture {
+  protected:
+    void SetUp() override {
+        g_log.clear();
+        SceneManager::RegisterBuilder("TestLevel", BuildLevel);
+        SceneManager::RegisterBuilder("TestMenu", BuildMenu);
+    }
+    SceneManager& Manager() { return Runtime().Scenes(); }
+};
+
+TEST_F(Scenes, CreatedHooksWaitUntilTheSceneIsBuilt) {
+    Manager().LoadSceneNow("TestLevel");
+    EXPECT_TRUE(GameObject::Find("finder")->GetComponent<Finder>()->sawPeer);
+    EXPECT_EQ(Manager().ActiveScene().Name(), "TestLevel");
+}
+
+TEST_F(Scenes, SingleLoadUnloadsOthersButKeepsSurvivors) {
+    Manager().LoadSceneNow("TestLevel");
+    GameObject& keeper = GameObject::Create("keeper");
+    keeper.AddComponent<Recorder>(&g_log, "keeper");
+    DontDestroyOnLoad(keeper);
+    g_log.clear();
+
+    SceneLoad load = Manager().LoadScene("TestMenu");
+    EXPECT_FALSE(load.IsDone());
+    EXPECT_NE(GameObject::Find("peer"), nullptr);
+    Step();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(GameObject::Find("peer"), nullptr);
+    EXPECT_NE(GameObject::Find("keeper"), nullptr);
+    EXPECT_EQ(Manager().ActiveScene().Name(), "TestMenu");
+    // The old scene's objects are torn down before the new scene's wake.
+    const auto destroyed = std::find(g_log.begin(), g_log.end(), "level.OnDestroy");
+    const auto woke = std::find(g_log.begin(), g_log.end(), "menu.Awake");
+    EXPECT_LT(destroyed, woke);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "keeper.OnDestroy"), 0);
+}
+
+TEST_F(Scenes, AdditiveLoadKeepsActiveScene) {
+    Manager().LoadSceneNow("TestLevel");
+    Manager().LoadSceneNow("TestMenu", LoadSceneMode::Additive);
+    EXPECT_EQ(Manager().ActiveScene().Name(), "TestLevel");
+    EXPECT_NE(GameObject::Find("peer"), nullptr);
+    EXPECT_NE(GameObject::Find("menu"), nullptr);
+    Manager().UnloadScene("TestMenu");
+    EXPECT_EQ(GameObject::Find("menu"), nullptr);
+}
+
+TEST_F(Scenes, ReloadingActiveSceneBuildsItAfresh) {
+    Manager().LoadSceneNow("TestMenu");
+    GameObject* first = GameObject::Find("menu");
+    Handle<GameObject> handle(first);
+    Manager().LoadScene(Manager().ActiveScene().Name());
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_NE(GameObject::Find("menu"), nullptr);
+}
+
+TEST_F(Scenes, UnknownSceneIsAnError) {
+    EXPECT_THROW(Manager().LoadScene("Nowhere"), std::invalid_argument);
+}
+
+TEST_F(Scenes, RoutineAwaitsSceneLoad) {
+    struct Loader : Component {
+        bool loaded = false;
+        Routine Load() {
+            co_await SceneManager::Get().LoadScene("TestLevel", LoadSceneMode::Additive).Wait();
+            loaded = true;
+        }
+    };
+    GameObject& object = GameObject::Create("loader");
+    DontDestroyOnLoad(object);
+    auto& loader = object.AddComponent<Loader>();
+    loader.StartRoutine(loader.Load());
+    Step(2);
+    EXPECT_TRUE(loader.loaded);
+}
