@@ -34,48 +34,22 @@ bool RoutineHandle::IsRunning() const {
     return entry && entry->state == RoutineState::Running;
 }
 
-bool WaitAwaiter::await_ready() const {
-    switch (_request.kind) {
-        case WaitKind::Until:
-            return _request.condition();
-        case WaitKind::While:
-            return !_request.condition();
-        default:
-            return false;
-    }
-}
-
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) {
-    RoutineEntry* entry = waiting.promise().entry;
-    entry->leaf = waiting;
-    entry->wait = std::move(_request);
-    entry->waitFrame = Time::FrameCount();
-    entry->waitPhysicsStep = Time::PhysicsStepCount();
-    if (entry->wait.kind == WaitKind::Seconds) entry->wait.until += Time::GameTimePrecise();
-    if (entry->wait.kind == WaitKind::RealSeconds) entry->wait.until += Time::RealTimePrecise();
+    RoutineEntry& entry = *waiting.promise().entry;
+    entry.leaf = waiting;
+    entry.wait.kind = _kind;
+    switch (_kind) {
+        case WaitKind::Seconds: entry.wait.until = Time::GameTimePrecise() + _seconds; break;
+        case WaitKind::RealSeconds: entry.wait.until = Time::RealTimePrecise() + _seconds; break;
+        case WaitKind::Until:
+        case WaitKind::While: entry.wait.condition = std::move(_condition); break;
+        default: break;
+    }
+    entry.waitFrame = Time::FrameCount();
+    entry.waitPhysicsStep = Time::PhysicsStepCount();
+    entry.scheduler->Enqueue(entry);
 }
 
-WaitAwaiter NextFrame() {
-    return WaitAwaiter({WaitKind::NextFrame});
-}
-WaitAwaiter WaitSeconds(float seconds) {
-    return WaitAwaiter({WaitKind::Seconds, seconds});
-}
-WaitAwaiter WaitRealSeconds(float seconds) {
-    return WaitAwaiter({WaitKind::RealSeconds, seconds});
-}
-WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return WaitAwaiter({WaitKind::Until, 0.0, std::move(condition)});
-}
-WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return WaitAwaiter({WaitKind::While, 0.0, std::move(condition)});
-}
-WaitAwaiter WaitEndOfFrame() {
-    return WaitAwaiter({WaitKind::EndOfFrame});
-}
-WaitAwaiter WaitPhysicsStep() {
-    return WaitAwaiter({WaitKind::PhysicsStep});
-}
 WaitAwaiter WaitFor(RoutineHandle routine) {
     return WaitUntil([routine] { return !routine.IsRunning(); });
 }

@@ -86,29 +86,41 @@ struct WaitRequest {
 
 // Suspends the awaiting routine until the scheduler finds its request met.
 class WaitAwaiter {
-  public:
-    explicit WaitAwaiter(WaitRequest request) : _request(std::move(request)) {}
-    bool await_ready() const;
+public:
+    WaitAwaiter(WaitKind kind, double seconds) : _kind(kind), _seconds(seconds) {}
+    WaitAwaiter(WaitKind kind, std::function<bool()> condition) : _kind(kind), _condition(std::move(condition)) {}
+
+    bool await_ready() const {
+        if (_kind == WaitKind::Until) return _condition();
+        if (_kind == WaitKind::While) return !_condition();
+        return false;
+    }
     void await_suspend(std::coroutine_handle<Routine::promise_type> waiting);
     void await_resume() const noexcept {}
 
-  private:
-    WaitRequest _request;
+private:
+    WaitKind _kind;
+    double _seconds = 0.0;
+    std::function<bool()> _condition;
 };
 
 // Resumes in the next frame, after the per-frame hooks.
-WaitAwaiter NextFrame();
+inline WaitAwaiter NextFrame() { return WaitAwaiter(WaitKind::NextFrame, 0.0); }
 // Seconds of game time (scaled); at least one frame.
-WaitAwaiter WaitSeconds(float seconds);
+inline WaitAwaiter WaitSeconds(float seconds) { return WaitAwaiter(WaitKind::Seconds, seconds); }
 // Seconds of real (unscaled) time; at least one frame.
-WaitAwaiter WaitRealSeconds(float seconds);
+inline WaitAwaiter WaitRealSeconds(float seconds) { return WaitAwaiter(WaitKind::RealSeconds, seconds); }
 // Goes on at once when the condition already holds; otherwise checked once per frame.
-WaitAwaiter WaitUntil(std::function<bool()> condition);
-WaitAwaiter WaitWhile(std::function<bool()> condition);
+inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return WaitAwaiter(WaitKind::Until, std::move(condition));
+}
+inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
+    return WaitAwaiter(WaitKind::While, std::move(condition));
+}
 // Resumes after the late per-frame hooks of this frame.
-WaitAwaiter WaitEndOfFrame();
+inline WaitAwaiter WaitEndOfFrame() { return WaitAwaiter(WaitKind::EndOfFrame, 0.0); }
 // Resumes after the next physics step.
-WaitAwaiter WaitPhysicsStep();
+inline WaitAwaiter WaitPhysicsStep() { return WaitAwaiter(WaitKind::PhysicsStep, 0.0); }
 // Waits until a routine started elsewhere has ended.
 WaitAwaiter WaitFor(RoutineHandle routine);
 

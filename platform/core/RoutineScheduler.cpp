@@ -31,6 +31,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     entry->leaf = entry->root;
     entry->owner = owner;
     entry->owned = owner != nullptr;
+    entry->scheduler = this;
     if (owner != nullptr) ++owner->_routineCount;
     _entries.push_back(entry);
     RoutineHandle handle(entry);
@@ -56,18 +57,41 @@ void RoutineScheduler::StopAll() {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i]->state == RoutineState::Running) End(*_entries[i], RoutineState::Stopped);
     }
+    if (_passDepth == 0) {
+        for (auto* list : {&_frameWaits, &_endOfFrameWaits, &_physicsStepWaits}) {
+            for (RoutineEntry* entry : *list) entry->queued = false;
+            list->clear();
+        }
+    }
     Compact();
 }
 
-template <class Ready>
-void RoutineScheduler::ResumeWhere(Ready&& ready) {
-    ++_passDepth;
-    // Routines started during the pass have already run to their first wait.
-    const std::size_t count = _entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineEntry* entry = _entries[i].get();
-        if (entry->state == RoutineState::Running && !entry->resuming && ready(*entry)) Resume(*entry);
+void RoutineScheduler::Enqueue(RoutineEntry& entry) {
+    entry.queued = true;
+    switch (entry.wait.kind) {
+        case WaitKind::EndOfFrame: _endOfFrameWaits.push_back(&entry); break;
+        case WaitKind::PhysicsStep: _physicsStepWaits.push_back(&entry); break;
+        default: _frameWaits.push_back(&entry); break;
     }
+}
+
+template <class Ready>
+void RoutineScheduler::ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& ready) {
+    if (_passDepth > 0) throw std::logic_error("routine passes do not nest");
+    ++_passDepth;
+    // Routines that suspend during the pass land in the emptied list and wait for the next one.
+    _scratch.swap(waiting);
+    for (RoutineEntry* entry : _scratch) {
+        if (entry->state != RoutineState::Running) {
+            entry->queued = false;
+        } else if (ready(*entry)) {
+            entry->queued = false;
+            Resume(*entry);
+        } else {
+            waiting.push_back(entry);
+        }
+    }
+    _scratch.clear();
     --_passDepth;
     Compact();
 }
@@ -76,7 +100,7 @@ void RoutineScheduler::ResumeFrameWaits() {
     const std::int64_t frame = Time::FrameCount();
     const double gameTime = Time::GameTimePrecise();
     const double realTime = Time::RealTimePrecise();
-    ResumeWhere([&](RoutineEntry& entry) {
+    ResumeWhere(_frameWaits, [&](RoutineEntry& entry) {
         if (entry.waitFrame >= frame) return false;
         switch (entry.wait.kind) {
             case WaitKind::NextFrame:
@@ -96,14 +120,12 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
-    ResumeWhere([](RoutineEntry& entry) { return entry.wait.kind == WaitKind::EndOfFrame; });
+    ResumeWhere(_endOfFrameWaits, [](RoutineEntry&) { return true; });
 }
 
 void RoutineScheduler::ResumePhysicsStepWaits() {
     const std::int64_t step = Time::PhysicsStepCount();
-    ResumeWhere([step](RoutineEntry& entry) {
-        return entry.wait.kind == WaitKind::PhysicsStep && entry.waitPhysicsStep < step;
-    });
+    ResumeWhere(_physicsStepWaits, [step](RoutineEntry& entry) { return entry.waitPhysicsStep < step; });
 }
 
 int RoutineScheduler::RunningCount() const {
@@ -113,7 +135,6 @@ int RoutineScheduler::RunningCount() const {
 }
 
 void RoutineScheduler::Resume(RoutineEntry& entry) {
-    entry.wait = WaitRequest{};
     entry.resuming = true;
     entry.leaf.resume();
     entry.resuming = false;
@@ -144,7 +165,7 @@ void RoutineScheduler::End(RoutineEntry& entry, RoutineState state) {
     if (entry.owned) {
         if (Component* owner = entry.owner.Get()) --owner->_routineCount;
     }
-    entry.wait = WaitRequest{};
+    entry.wait.condition = nullptr;
     if (!entry.resuming && entry.root) {
         entry.root.destroy();
         entry.root = {};

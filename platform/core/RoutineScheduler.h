@@ -21,8 +21,11 @@ struct RoutineEntry {
     std::int64_t waitFrame = 0;
     std::int64_t waitPhysicsStep = 0;
     Handle<Component> owner;
+    RoutineScheduler* scheduler = nullptr;
     bool owned = false;
     bool resuming = false;
+    // In one of the scheduler's wait lists; it stays allocated until taken out.
+    bool queued = false;
     RoutineState state = RoutineState::Running;
 
     RoutineEntry() = default;
@@ -52,15 +55,22 @@ class RoutineScheduler {
     void ResumePhysicsStepWaits();
 
     int RunningCount() const;
+    // Called by a wait when its routine suspends.
+    void Enqueue(RoutineEntry& entry);
 
   private:
     template <class Ready>
-    void ResumeWhere(Ready&& ready);
+    void ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& ready);
     void Resume(RoutineEntry& entry);
     void End(RoutineEntry& entry, RoutineState state);
     void Compact();
 
     std::vector<std::shared_ptr<RoutineEntry>> _entries;
+    // Suspended routines by the place in the frame where their wait is checked.
+    std::vector<RoutineEntry*> _frameWaits;
+    std::vector<RoutineEntry*> _endOfFrameWaits;
+    std::vector<RoutineEntry*> _physicsStepWaits;
+    std::vector<RoutineEntry*> _scratch;
     int _passDepth = 0;
     bool _needsCompact = false;
 };
