@@ -7,10 +7,10 @@
 namespace {
 
 class Spinner : public Engine::Component {
-public:
+  public:
     float angle = 0.f;
 
-protected:
+  protected:
     void Update() override { angle += 1.f; }
     void LateUpdate() override { angle *= 0.5f; }
 };
@@ -36,7 +36,12 @@ void BM_FrameWithComponentsAndRoutines(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ticks);
 }
-BENCHMARK(BM_FrameWithComponentsAndRoutines)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithComponentsAndRoutines)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
     Engine::Runtime runtime;

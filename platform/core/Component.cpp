@@ -12,7 +12,7 @@ namespace Engine {
 Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
 
 Component::~Component() {
-    if (_runtimeIndex >= 0 && Runtime::Exists()) Runtime::Current().Unregister(*this);
+    if (_listSlots[ComponentList::ALL] >= 0 && Runtime::Exists()) Runtime::Current().Unregister(*this);
     if (_routineCount > 0 && Runtime::Exists()) Runtime::Current().Routines().StopOwnedBy(*this);
 }
 

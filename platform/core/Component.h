@@ -1,10 +1,12 @@
 // Base of the game's behaviours: lifecycle hooks called by the runtime in frame order, and routines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -48,6 +50,7 @@ class Component : public Object {
     friend class GameObject;
     friend class Runtime;
     friend class RoutineScheduler;
+    friend class ComponentList;
 
     // Once, when added to an active object in a scene, or when its object first becomes active.
     virtual void Awake() {}
@@ -111,7 +114,7 @@ class Component : public Object {
     bool _live = false;
     // Hooks left at the base version mark themselves here so the runtime stops calling them.
     std::uint8_t _unusedHooks = 0;
-    int _runtimeIndex = -1;
+    std::array<int, ComponentList::SLOT_COUNT> _listSlots{-1, -1, -1, -1};
     int _routineCount = 0;
 };
 

@@ -39,11 +39,18 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> wai
     entry.leaf = waiting;
     entry.wait.kind = _kind;
     switch (_kind) {
-        case WaitKind::Seconds: entry.wait.until = Time::GameTimePrecise() + _seconds; break;
-        case WaitKind::RealSeconds: entry.wait.until = Time::RealTimePrecise() + _seconds; break;
+        case WaitKind::Seconds:
+            entry.wait.until = Time::GameTimePrecise() + _seconds;
+            break;
+        case WaitKind::RealSeconds:
+            entry.wait.until = Time::RealTimePrecise() + _seconds;
+            break;
         case WaitKind::Until:
-        case WaitKind::While: entry.wait.condition = std::move(_condition); break;
-        default: break;
+        case WaitKind::While:
+            entry.wait.condition = std::move(_condition);
+            break;
+        default:
+            break;
     }
     entry.waitFrame = Time::FrameCount();
     entry.waitPhysicsStep = Time::PhysicsStepCount();

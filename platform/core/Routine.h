@@ -86,9 +86,10 @@ struct WaitRequest {
 
 // Suspends the awaiting routine until the scheduler finds its request met.
 class WaitAwaiter {
-public:
+  public:
     WaitAwaiter(WaitKind kind, double seconds) : _kind(kind), _seconds(seconds) {}
-    WaitAwaiter(WaitKind kind, std::function<bool()> condition) : _kind(kind), _condition(std::move(condition)) {}
+    WaitAwaiter(WaitKind kind, std::function<bool()> condition)
+        : _kind(kind), _condition(std::move(condition)) {}
 
     bool await_ready() const {
         if (_kind == WaitKind::Until) return _condition();
@@ -98,18 +99,24 @@ public:
     void await_suspend(std::coroutine_handle<Routine::promise_type> waiting);
     void await_resume() const noexcept {}
 
-private:
+  private:
     WaitKind _kind;
     double _seconds = 0.0;
     std::function<bool()> _condition;
 };
 
 // Resumes in the next frame, after the per-frame hooks.
-inline WaitAwaiter NextFrame() { return WaitAwaiter(WaitKind::NextFrame, 0.0); }
+inline WaitAwaiter NextFrame() {
+    return WaitAwaiter(WaitKind::NextFrame, 0.0);
+}
 // Seconds of game time (scaled); at least one frame.
-inline WaitAwaiter WaitSeconds(float seconds) { return WaitAwaiter(WaitKind::Seconds, seconds); }
+inline WaitAwaiter WaitSeconds(float seconds) {
+    return WaitAwaiter(WaitKind::Seconds, seconds);
+}
 // Seconds of real (unscaled) time; at least one frame.
-inline WaitAwaiter WaitRealSeconds(float seconds) { return WaitAwaiter(WaitKind::RealSeconds, seconds); }
+inline WaitAwaiter WaitRealSeconds(float seconds) {
+    return WaitAwaiter(WaitKind::RealSeconds, seconds);
+}
 // Goes on at once when the condition already holds; otherwise checked once per frame.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return WaitAwaiter(WaitKind::Until, std::move(condition));
@@ -118,9 +125,13 @@ inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
     return WaitAwaiter(WaitKind::While, std::move(condition));
 }
 // Resumes after the late per-frame hooks of this frame.
-inline WaitAwaiter WaitEndOfFrame() { return WaitAwaiter(WaitKind::EndOfFrame, 0.0); }
+inline WaitAwaiter WaitEndOfFrame() {
+    return WaitAwaiter(WaitKind::EndOfFrame, 0.0);
+}
 // Resumes after the next physics step.
-inline WaitAwaiter WaitPhysicsStep() { return WaitAwaiter(WaitKind::PhysicsStep, 0.0); }
+inline WaitAwaiter WaitPhysicsStep() {
+    return WaitAwaiter(WaitKind::PhysicsStep, 0.0);
+}
 // Waits until a routine started elsewhere has ended.
 WaitAwaiter WaitFor(RoutineHandle routine);
 

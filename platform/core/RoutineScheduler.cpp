@@ -69,9 +69,15 @@ void RoutineScheduler::StopAll() {
 void RoutineScheduler::Enqueue(RoutineEntry& entry) {
     entry.queued = true;
     switch (entry.wait.kind) {
-        case WaitKind::EndOfFrame: _endOfFrameWaits.push_back(&entry); break;
-        case WaitKind::PhysicsStep: _physicsStepWaits.push_back(&entry); break;
-        default: _frameWaits.push_back(&entry); break;
+        case WaitKind::EndOfFrame:
+            _endOfFrameWaits.push_back(&entry);
+            break;
+        case WaitKind::PhysicsStep:
+            _physicsStepWaits.push_back(&entry);
+            break;
+        default:
+            _frameWaits.push_back(&entry);
+            break;
     }
 }
 

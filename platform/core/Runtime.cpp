@@ -43,19 +43,19 @@ void Runtime::Step(float frameTime) {
     // 3. Zero or more fixed physics steps: hooks, world step with contacts, physics-step waits.
     RunPhysicsSteps();
     // 4. Per-frame hooks.
-    RunUpdates();
+    RunHook(_updates, Component::HOOK_UPDATE, [](Component& c) { c.Update(); });
     // 5. Routines waiting for a frame, for seconds or for a condition resume.
     _routines->ResumeFrameWaits();
     // 6. Tweens, animators, agents and effects advance.
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Animate(Time::DeltaTime());
     // 7. Late per-frame hooks.
-    RunLateUpdates();
+    RunHook(_lateUpdates, Component::HOOK_LATE_UPDATE, [](Component& c) { c.LateUpdate(); });
     // 8. End-of-frame waits resume.
     _routines->ResumeEndOfFrameWaits();
     // 9. Pending destroys run, then queued scene loads.
     RunPendingDestroys();
     _scenes->RunQueuedLoads();
-    CompactLive();
+    CompactLists();
     // 10. The window build draws.
     for (RuntimeSystem* system : _systems) system->Draw();
 }
@@ -72,6 +72,21 @@ bool Runtime::StepUntil(const std::function<bool()>& condition, int maxFrames, f
     return condition();
 }
 
+template <class Call>
+void Runtime::RunHook(ComponentList& list, std::uint8_t unusedBit, Call&& call) {
+    // Components registered during the walk wait for the next frame.
+    const std::size_t count = list.Size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = list.At(i);
+        if (component == nullptr) continue;
+        if ((component->_unusedHooks & unusedBit) != 0) {
+            list.Remove(*component);
+        } else if (component->_live && component->_started) {
+            call(*component);
+        }
+    }
+}
+
 void Runtime::RunPhysicsSteps() {
     _physicsAccumulator += Time::_deltaTime;
     // A little slack so 0.02 s frames step exactly once despite rounding.
@@ -80,14 +95,7 @@ void Runtime::RunPhysicsSteps() {
            Time::_timeScale > 0.f) {
         _physicsAccumulator -= Time::FIXED_DELTA_TIME * Time::_timeScale;
         Time::_inPhysicsStep = true;
-        const std::size_t count = _live.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = _live[i];
-            if (component != nullptr && component->_live && component->_started &&
-                (component->_unusedHooks & Component::HOOK_FIXED_UPDATE) == 0) {
-                component->FixedUpdate();
-            }
-        }
+        RunHook(_fixedUpdates, Component::HOOK_FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(Time::FIXED_DELTA_TIME);
         ++Time::_physicsStepCount;
         Time::_inPhysicsStep = false;
@@ -112,32 +120,10 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::RunUpdates() {
-    const std::size_t count = _live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _live[i];
-        if (component != nullptr && component->_live && component->_started &&
-            (component->_unusedHooks & Component::HOOK_UPDATE) == 0) {
-            component->Update();
-        }
-    }
-}
-
-void Runtime::RunLateUpdates() {
-    const std::size_t count = _live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _live[i];
-        if (component != nullptr && component->_live && component->_started &&
-            (component->_unusedHooks & Component::HOOK_LATE_UPDATE) == 0) {
-            component->LateUpdate();
-        }
-    }
-}
-
 void Runtime::SendApplicationPause(bool paused) {
-    const std::size_t count = _live.size();
+    const std::size_t count = _all.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = _live[i]; component != nullptr && component->_live) {
+        if (Component* component = _all.At(i); component != nullptr && component->_live) {
             component->OnApplicationPause(paused);
         }
     }
@@ -146,36 +132,28 @@ void Runtime::SendApplicationPause(bool paused) {
 void Runtime::SendApplicationQuit() {
     if (_quitSent) return;
     _quitSent = true;
-    const std::size_t count = _live.size();
+    const std::size_t count = _all.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = _live[i]; component != nullptr && component->_live)
+        if (Component* component = _all.At(i); component != nullptr && component->_live)
             component->OnApplicationQuit();
     }
 }
 
 void Runtime::Register(Component& component) {
-    component._runtimeIndex = static_cast<int>(_live.size());
-    _live.push_back(&component);
+    for (ComponentList* list : {&_all, &_updates, &_lateUpdates, &_fixedUpdates}) list->Add(component);
     _pendingStart.emplace_back(&component);
 }
 
 void Runtime::Unregister(Component& component) {
-    if (component._runtimeIndex < 0) return;
-    _live[component._runtimeIndex] = nullptr;
-    component._runtimeIndex = -1;
-    _liveHasGaps = true;
+    for (ComponentList* list : {&_all, &_updates, &_lateUpdates, &_fixedUpdates}) list->Remove(component);
 }
 
-void Runtime::CompactLive() {
-    if (!_liveHasGaps) return;
-    std::erase(_live, nullptr);
-    for (std::size_t i = 0; i < _live.size(); ++i) _live[i]->_runtimeIndex = static_cast<int>(i);
-    _liveHasGaps = false;
+void Runtime::CompactLists() {
+    for (ComponentList* list : {&_all, &_updates, &_lateUpdates, &_fixedUpdates}) list->Compact();
 }
 
 int Runtime::LiveComponentCount() const {
-    return static_cast<int>(
-        std::count_if(_live.begin(), _live.end(), [](Component* c) { return c != nullptr; }));
+    return _all.Count();
 }
 
 void Runtime::Destroy(Object& object, float delay) {

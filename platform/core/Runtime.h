@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/Object.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/RuntimeSystem.h"
@@ -76,19 +77,21 @@ class Runtime {
     void Unregister(Component& component);
     void RunPhysicsSteps();
     void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    template <class Call>
+    void RunHook(ComponentList& list, std::uint8_t unusedBit, Call&& call);
     void RunPendingDestroys();
     void DestroyNow(Object& object);
     void TearDown(GameObject& object);
     void TearDown(Component& component);
-    void CompactLive();
+    void CompactLists();
 
     static inline Runtime* _current = nullptr;
 
-    std::vector<Component*> _live;
+    ComponentList _all{ComponentList::ALL};
+    ComponentList _updates{ComponentList::UPDATE};
+    ComponentList _lateUpdates{ComponentList::LATE_UPDATE};
+    ComponentList _fixedUpdates{ComponentList::FIXED_UPDATE};
     std::vector<Handle<Component>> _pendingStart;
-    bool _liveHasGaps = false;
     double _physicsAccumulator = 0.0;
     std::vector<std::shared_ptr<ObjectToken>> _pendingDestroy;
     std::vector<DelayedDestroy> _delayedDestroy;
