@@ -72,8 +72,7 @@ JsonReader JsonReader::LoadFile(const std::string& path) {
 JsonReader JsonReader::LoadAsset(std::string_view relativePath) {
     const auto text = Resources::LoadText(relativePath);
     if (!text) {
-        throw DataError(fmt::format("{}: no such file under the asset root {}", relativePath,
-                                    Resources::Root().string()));
+        throw DataError(fmt::format("{}: no such file", Resources::PathOf(relativePath).string()));
     }
     return Parse(*text, Resources::PathOf(relativePath).string());
 }
@@ -90,6 +89,10 @@ JsonReader JsonReader::Member(std::string_view key, std::string_view expected) c
         throw DataError(fmt::format("{}: field '{}': missing, expected {}", *_source, path, expected));
     }
     return JsonReader(_document, &*found, _source, path);
+}
+
+JsonReader JsonReader::Field(std::string_view key) const {
+    return Member(key, "a value");
 }
 
 JsonReader JsonReader::Object(std::string_view key) const {

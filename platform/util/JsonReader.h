@@ -26,7 +26,8 @@ class JsonReader {
     const std::string& Path() const { return _path; }
 
     bool Has(std::string_view key) const;
-    // Required members of an object.
+    // Required members of an object; Field takes a value of any type.
+    JsonReader Field(std::string_view key) const;
     JsonReader Object(std::string_view key) const;
     std::vector<JsonReader> Array(std::string_view key) const;
     int Int(std::string_view key) const;

@@ -99,8 +99,6 @@ TEST(JsonReader, FilesAndAssets) {
     EXPECT_EQ(ErrorOf([&] { asset.String("value"); }),
               (folder.Path() / "settings/Good.json").string() +
                   ": field 'value': expected a string, found the number 3");
-    EXPECT_NE(ErrorOf([] {
-                  JsonReader::LoadAsset("settings/Missing.json");
-              }).find("settings/Missing.json: no such file"),
-              std::string::npos);
+    EXPECT_EQ(ErrorOf([] { JsonReader::LoadAsset("settings/Missing.json"); }),
+              (folder.Path() / "settings/Missing.json").string() + ": no such file");
 }
