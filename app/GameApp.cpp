@@ -11,6 +11,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/util/Random.h"
+#include "platform/util/Resources.h"
 
 namespace App {
 
@@ -29,6 +31,8 @@ int GameApp::Main(int argc, char** argv) {
 }
 
 int GameApp::Run() {
+    Engine::Resources::SetRoot(_options.assetsDir);
+    if (_options.seed) Engine::Random::InitState(static_cast<int>(*_options.seed));
     if (!_options.headless) {
         std::cerr << "tower-runner: the window build is not available yet; running headless\n";
     }

@@ -1,0 +1,176 @@
+// Reads authored JSON (nlohmann_json) with type checks and errors that name file, field and expectation.
+#include "platform/util/JsonReader.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/util/DataError.h"
+#include "platform/util/Resources.h"
+
+namespace Engine {
+namespace {
+
+std::string Describe(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::number_float:
+            return fmt::format("the number {}", value.get<double>());
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+            return "the number " + value.dump();
+        default:
+            return "an unreadable value";
+    }
+}
+
+// nlohmann's message after its "[json.exception.parse_error.101] " tag.
+std::string ParseProblem(const nlohmann::json::parse_error& error) {
+    const std::string_view what = error.what();
+    const auto tagEnd = what.find("] ");
+    return std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::shared_ptr<const nlohmann::json> document, const nlohmann::json* value,
+                       std::shared_ptr<const std::string> source, std::string path)
+    : _document(std::move(document)), _value(value), _source(std::move(source)), _path(std::move(path)) {}
+
+JsonReader JsonReader::Parse(std::string_view text, std::string source) {
+    auto sourceName = std::make_shared<const std::string>(std::move(source));
+    try {
+        auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+        const nlohmann::json* root = document.get();
+        return JsonReader(std::move(document), root, std::move(sourceName), "");
+    } catch (const nlohmann::json::parse_error& error) {
+        throw DataError(fmt::format("{}: malformed JSON, {}", *sourceName, ParseProblem(error)));
+    }
+}
+
+JsonReader JsonReader::LoadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw DataError(path + ": cannot read the file");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path);
+}
+
+JsonReader JsonReader::LoadAsset(std::string_view relativePath) {
+    const auto text = Resources::LoadText(relativePath);
+    if (!text) {
+        throw DataError(fmt::format("{}: no such file", Resources::PathOf(relativePath).string()));
+    }
+    return Parse(*text, Resources::PathOf(relativePath).string());
+}
+
+bool JsonReader::Has(std::string_view key) const {
+    return _value->is_object() && _value->contains(key);
+}
+
+JsonReader JsonReader::Member(std::string_view key, std::string_view expected) const {
+    ExpectObject();
+    const std::string path = _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
+    const auto found = _value->find(key);
+    if (found == _value->end()) {
+        throw DataError(fmt::format("{}: field '{}': missing, expected {}", *_source, path, expected));
+    }
+    return JsonReader(_document, &*found, _source, path);
+}
+
+JsonReader JsonReader::Field(std::string_view key) const {
+    return Member(key, "a value");
+}
+
+JsonReader JsonReader::Object(std::string_view key) const {
+    JsonReader member = Member(key, "an object");
+    member.ExpectObject();
+    return member;
+}
+
+std::vector<JsonReader> JsonReader::Array(std::string_view key) const {
+    return Member(key, "an array").AsArray();
+}
+
+int JsonReader::Int(std::string_view key) const {
+    return Member(key, "a whole number").AsInt();
+}
+float JsonReader::Float(std::string_view key) const {
+    return Member(key, "a number").AsFloat();
+}
+bool JsonReader::Bool(std::string_view key) const {
+    return Member(key, "true or false").AsBool();
+}
+std::string JsonReader::String(std::string_view key) const {
+    return Member(key, "a string").AsString();
+}
+
+std::vector<JsonReader> JsonReader::AsArray() const {
+    if (!_value->is_array()) FailExpected("an array");
+    std::vector<JsonReader> elements;
+    elements.reserve(_value->size());
+    for (std::size_t i = 0; i < _value->size(); ++i) {
+        elements.push_back(JsonReader(_document, &(*_value)[i], _source, fmt::format("{}[{}]", _path, i)));
+    }
+    return elements;
+}
+
+int JsonReader::AsInt() const {
+    constexpr auto LOW = std::numeric_limits<int>::min();
+    constexpr auto HIGH = std::numeric_limits<int>::max();
+    if (_value->is_number_unsigned()) {
+        if (_value->get<std::uint64_t>() > static_cast<std::uint64_t>(HIGH)) {
+            FailExpected(fmt::format("a whole number from {} to {}", LOW, HIGH));
+        }
+        return static_cast<int>(_value->get<std::uint64_t>());
+    }
+    if (!_value->is_number_integer()) FailExpected("a whole number");
+    const auto value = _value->get<std::int64_t>();
+    if (value < LOW || value > HIGH) FailExpected(fmt::format("a whole number from {} to {}", LOW, HIGH));
+    return static_cast<int>(value);
+}
+
+float JsonReader::AsFloat() const {
+    if (!_value->is_number()) FailExpected("a number");
+    const auto value = _value->get<double>();
+    if (std::abs(value) > std::numeric_limits<float>::max()) FailExpected("a number in the range of a float");
+    return static_cast<float>(value);
+}
+
+bool JsonReader::AsBool() const {
+    if (!_value->is_boolean()) FailExpected("true or false");
+    return _value->get<bool>();
+}
+
+std::string JsonReader::AsString() const {
+    if (!_value->is_string()) FailExpected("a string");
+    return _value->get<std::string>();
+}
+
+void JsonReader::ExpectObject() const {
+    if (!_value->is_object()) FailExpected("an object");
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+    if (_path.empty()) throw DataError(fmt::format("{}: {}", *_source, problem));
+    throw DataError(fmt::format("{}: field '{}': {}", *_source, _path, problem));
+}
+
+void JsonReader::FailExpected(std::string_view expected) const {
+    Fail(fmt::format("expected {}, found {}", expected, Describe(*_value)));
+}
+
+}  // namespace Engine

@@ -1,0 +1,14 @@
+// Effect switches of the goal enemy: reading.
+#include "stage_play/settings/EnemyEffectSettings.h"
+
+namespace Assets::MainGame::InGame::FieldObjects::Enemy {
+
+EnemyEffectSettings EnemyEffectSettings::FromJson(const Engine::JsonReader& record) {
+    return EnemyEffectSettings(record.Bool("enableBloodEffect"));
+}
+
+EnemyEffectSettings EnemyEffectSettings::LoadAsset(std::string_view relativePath) {
+    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+}
+
+}  // namespace Assets::MainGame::InGame::FieldObjects::Enemy

@@ -1,0 +1,30 @@
+// Tuning of the goal enemy: reading and the strength of a stage.
+#include "stage_play/settings/EnemySettings.h"
+
+#include <cmath>
+
+EnemySettings EnemySettings::FromJson(const Engine::JsonReader& record) {
+    EnemySettings settings;
+    settings.HP = record.Float("HP");
+    settings.Atk = record.Float("Atk");
+    settings.HpCoefficient = record.Float("HpCoefficient");
+    settings.AtkCoefficient = record.Float("AtkCoefficient");
+    settings.KickForce = record.Float("KickForce");
+    settings.AtkRange = record.Float("AtkRange");
+    settings.FootSize = record.Float("FootSize");
+    settings.KickDistance = record.Float("KickDistance");
+    settings.WalkSpeed = record.Float("WalkSpeed");
+    return settings;
+}
+
+EnemySettings EnemySettings::LoadAsset(std::string_view relativePath) {
+    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+}
+
+float EnemySettings::HpAtStage(int stageNumber) const {
+    return HP * std::pow(HpCoefficient, static_cast<float>(stageNumber - 1));
+}
+
+float EnemySettings::AtkAtStage(int stageNumber) const {
+    return Atk * std::pow(AtkCoefficient, static_cast<float>(stageNumber - 1));
+}
