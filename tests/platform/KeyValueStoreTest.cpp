@@ -134,8 +134,19 @@ TEST(KeyValueStoreTest, CommitsAreCrashSafe) {
     KeyValueStore store(dir.Path());
     EXPECT_EQ(store.ReadPragma("journal_mode"), "wal");
     EXPECT_EQ(store.ReadPragma("synchronous"), "2");  // FULL
-    EXPECT_EQ(PrefsFile(dir.Path() / KeyValueStore::FILE_NAME).Pragma("journal_mode"), "wal");
+    EXPECT_EQ(PrefsFile(dir.Path() / KeyValueStore::FILE_NAME).Query("PRAGMA journal_mode"), "wal");
     EXPECT_THROW(store.ReadPragma("journal_mode=delete"), std::invalid_argument);
+}
+
+TEST(KeyValueStoreTest, TheFileHoldsExactlyTheContractTable) {
+    TempDir dir;
+    KeyValueStore store(dir.Path());
+    const PrefsFile file(dir.Path() / KeyValueStore::FILE_NAME);
+    EXPECT_EQ(file.Query("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"), "prefs");
+    EXPECT_EQ(file.Query("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN "
+              "('int','float','string')), "
+              "value)");
 }
 
 TEST(KeyValueStoreTest, AClosedStoreRefusesUse) {

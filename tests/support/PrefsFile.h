@@ -49,12 +49,15 @@ class PrefsFile {
         return rows;
     }
 
-    std::string Pragma(const std::string& name) const {
+    // The first column of the first row, as text.
+    std::string Query(const std::string& sql) const {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(_db, ("PRAGMA " + name).c_str(), -1, &statement, nullptr);
+        sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr);
         std::string value;
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(statement, 0);
+            if (text != nullptr) value = reinterpret_cast<const char*>(text);
+        }
         sqlite3_finalize(statement);
         return value;
     }
