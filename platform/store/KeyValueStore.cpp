@@ -1,0 +1,129 @@
+// The per-device key-value store.
+#include "platform/store/KeyValueStore.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "platform/core/Debug.h"
+
+namespace Engine {
+namespace {
+
+KeyValueStore* g_current = nullptr;
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() : _database(std::make_unique<PrefsDatabase>()) {}
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    // Taken before the database is touched, so a refused second holder changes nothing on disk.
+    _lock = std::make_unique<StoreLock>(dataDir / LOCK_FILE_NAME);
+    _database = std::make_unique<PrefsDatabase>(dataDir / FILE_NAME);
+}
+
+KeyValueStore::~KeyValueStore() {
+    Close();
+    if (g_current == this) g_current = nullptr;
+}
+
+void KeyValueStore::SetCurrent(KeyValueStore* store) {
+    g_current = store;
+}
+
+KeyValueStore& KeyValueStore::Current() {
+    if (g_current == nullptr) throw std::logic_error("no key-value store is installed");
+    return *g_current;
+}
+
+void KeyValueStore::RequireOpen() const {
+    if (_database == nullptr) throw std::logic_error("the key-value store is closed");
+}
+
+PrefsDatabase& KeyValueStore::Database() const {
+    RequireOpen();
+    return *_database;
+}
+
+template <class T>
+T KeyValueStore::Get(std::string_view key, T defaultValue) const {
+    if (const auto pending = _pending.find(key); pending != _pending.end()) {
+        if (!pending->second) return defaultValue;
+        const T* value = std::get_if<T>(&*pending->second);
+        return value != nullptr ? *value : defaultValue;
+    }
+    if (_clearAll) return defaultValue;
+    std::optional<StoreValue> stored = Database().Read(key);
+    if (!stored) return defaultValue;
+    T* value = std::get_if<T>(&*stored);
+    return value != nullptr ? std::move(*value) : defaultValue;
+}
+
+void KeyValueStore::Put(std::string_view key, std::optional<StoreValue> value) {
+    RequireOpen();
+    if (const auto pending = _pending.find(key); pending != _pending.end()) {
+        pending->second = std::move(value);
+    } else {
+        _pending.emplace(std::string(key), std::move(value));
+    }
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    if (const auto pending = _pending.find(key); pending != _pending.end())
+        return pending->second.has_value();
+    if (_clearAll) return false;
+    return Database().Read(key).has_value();
+}
+
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    return Get<int>(key, defaultValue);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get<float>(key, defaultValue);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get<std::string>(key, std::string(defaultValue));
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    Put(key, StoreValue(value));
+}
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Put(key, StoreValue(value));
+}
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, StoreValue(std::string(value)));
+}
+void KeyValueStore::DeleteKey(std::string_view key) {
+    Put(key, std::nullopt);
+}
+
+void KeyValueStore::DeleteAll() {
+    RequireOpen();
+    _pending.clear();
+    _clearAll = true;
+}
+
+void KeyValueStore::Save() {
+    if (!HasPendingWrites()) return;
+    try {
+        Database().Commit(_clearAll, _pending);
+        _pending.clear();
+        _clearAll = false;
+    } catch (const std::runtime_error& failure) {
+        Debug::LogError(fmt::format("Saved data could not be written ({} changes kept in memory): {}",
+                                    _pending.size(), failure.what()));
+    }
+}
+
+void KeyValueStore::Close() {
+    if (_database == nullptr) return;
+    Save();
+    _database.reset();
+    _lock.reset();
+}
+
+}  // namespace Engine

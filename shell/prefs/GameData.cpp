@@ -1,0 +1,35 @@
+// Base of data objects that save themselves to the key-value store.
+#include "shell/prefs/GameData.h"
+
+namespace HXUL::Utils {
+
+GameData::~GameData() {
+    // SetSave clears IsInput without leaving the queue, so look whatever the flag says.
+    while (Manager::SaveLoadManager::Release(this)) {
+    }
+}
+
+void GameData::Save() {
+    SetData();
+    _isInput = false;
+}
+
+void GameData::Enqueue() {
+    if (_isInput) return;
+    Manager::SaveLoadManager::AddSaveData(this);
+    _isInput = true;
+}
+
+void GameData::SetSave() {
+    SetData();
+    _isInput = false;
+}
+
+void GameData::SavePrefs() {
+    SetData();
+    Prefs::Save();
+    Manager::SaveLoadManager::Release(this);
+    _isInput = false;
+}
+
+}  // namespace HXUL::Utils
