@@ -1,5 +1,4 @@
-// The one error type for authored data that cannot be used: the message names the file, the field and the
-// fault.
+// The error for authored data that cannot be used; its message names the file, the field and the fault.
 #pragma once
 
 #include <stdexcept>

@@ -1,6 +1,7 @@
 // A wall-clock date and time in 100 ns ticks; civil-date arithmetic by Howard Hinnant's date library.
 #include "platform/util/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -17,7 +18,7 @@ constexpr std::int64_t MAX_TICKS =
     (date::sys_days{date::year{10000} / date::January / 1} - FIRST_DAY).count() * DateTime::TICKS_PER_DAY - 1;
 constexpr std::int64_t UNIX_EPOCH_TICKS =
     (date::sys_days{date::year{1970} / date::January / 1} - FIRST_DAY).count() * DateTime::TICKS_PER_DAY;
-constexpr std::int64_t UTC9_OFFSET_SECONDS = 9 * 3600;
+constexpr std::int64_t UTC9_OFFSET_SECONDS = std::int64_t{9} * 3600;
 
 std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     const std::int64_t quotient = value / divisor;
@@ -33,10 +34,10 @@ std::int64_t TimeOfDay(std::int64_t ticks) {
 }
 
 DateTime FromTm(const std::tm& local, std::int64_t extraTicks) {
-    return DateTime::FromTicks(DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                                   local.tm_hour, local.tm_min, local.tm_sec)
-                                   .Ticks() +
-                               extraTicks);
+    // Zones with leap seconds can report second 60; it is read as the last second of the minute.
+    const DateTime whole = DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                               local.tm_hour, local.tm_min, std::min(local.tm_sec, 59));
+    return DateTime::FromTicks(whole.Ticks() + extraTicks);
 }
 
 DateTime LocalFromUnix(std::int64_t seconds, std::int64_t extraTicks) {

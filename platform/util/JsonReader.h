@@ -1,6 +1,5 @@
-// Reads authored JSON with type checks; every fault is a DataError naming the file, the field path and the
-// expectation, e.g. "settings/TowerSettings.json: field 'Datas[2].Level': expected a whole number, found a
-// string".
+// Reads authored JSON with type checks; every fault is a DataError naming the file, field path and
+// expectation.
 #pragma once
 
 #include <memory>
@@ -12,7 +11,8 @@
 
 namespace Engine {
 
-// A position in a loaded document; copies share the document.
+// A position in a loaded document; copies share the document. Errors read like
+// "settings/TowerSettings.json: field 'Datas[2].Level': expected a whole number, found a string".
 class JsonReader {
   public:
     // source names the text in error messages (a file path as a rule).

@@ -1,21 +1,38 @@
 // Random identifiers: the 36-character form, the version and variant bits, uniqueness.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/util/Guid.h"
 #include "platform/util/Random.h"
 
 using Engine::Guid;
 
+namespace {
+
+// xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx with lower-case hex digits and y one of 8, 9, a, b.
+bool IsVersionFourText(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = text[i];
+        if (dash != (c == '-')) return false;
+        if (!dash && !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return text[14] == '4' && std::string_view("89ab").find(text[19]) != std::string_view::npos;
+}
+
+}  // namespace
+
 TEST(Guid, TextIsLowerCaseVersionFourForm) {
-    const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
     for (int i = 0; i < 200; ++i) {
         const std::string text = Guid::NewGuid().ToString();
-        ASSERT_EQ(text.size(), 36u);
-        ASSERT_TRUE(std::regex_match(text, form)) << text;
+        ASSERT_TRUE(IsVersionFourText(text)) << text;
     }
+    EXPECT_FALSE(IsVersionFourText("00000000-0000-0000-0000-000000000000"));
+    EXPECT_FALSE(IsVersionFourText("0000000A-0000-4000-8000-000000000000"));
     EXPECT_EQ(Guid().ToString(), "00000000-0000-0000-0000-000000000000");
 }
 

@@ -5,7 +5,6 @@
 #include "services/vibration/VibrateDatabase.h"
 
 using Utility::Vibrate::VibrateDatabase;
-using Utility::Vibrate::VibrateDatum;
 
 TEST(VibrateDatabase, LoadFindsTheFirstEntryWithTheKey) {
     const VibrateDatabase table({{"Short", 1, 0.05f, 0.f}, {"Short", 2, 0.5f, 0.f}, {"Long", 3, 0.4f, 0.1f}});

@@ -1,5 +1,4 @@
-// The authored settings files: every one loads with the values the game expects, and a damaged one fails
-// with an error that names the file and the field.
+// Authored settings files: all load with the expected values; a damaged one names its file and field.
 #include <gtest/gtest.h>
 
 #include <filesystem>
