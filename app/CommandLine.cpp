@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "platform/util/Resources.h"
+
 namespace App {
 
 namespace fs = std::filesystem;
@@ -14,13 +16,6 @@ fs::path CommandLine::DefaultDataDir() {
     }
     const char* home = std::getenv("HOME");
     return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "tower-runner";
-}
-
-fs::path CommandLine::DefaultAssetsDir(const fs::path& executable) {
-    std::error_code error;
-    const fs::path beside = fs::weakly_canonical(executable, error).parent_path() / "assets";
-    if (fs::is_directory(beside, error)) return beside;
-    return fs::path(TR_SOURCE_DIR) / "assets";
 }
 
 std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* const* argv) {
@@ -55,7 +50,7 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
         return EarlyExit{2, std::string("tower-runner: ") + error.what() + " (see --help)"};
     }
     options.dataDir = dataDir.empty() ? DefaultDataDir() : fs::path(dataDir);
-    options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : fs::path(assetsDir);
+    options.assetsDir = assetsDir.empty() ? Engine::Resources::DefaultRoot() : fs::path(assetsDir);
     if (*secondsOption) options.seconds = seconds;
     if (*runsOption) options.runs = runs;
     if (*seedOption) options.seed = seed;

@@ -18,7 +18,6 @@ class CommandLine {
   public:
     static std::variant<LaunchOptions, EarlyExit> Parse(int argc, const char* const* argv);
     static std::filesystem::path DefaultDataDir();
-    static std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executable);
 };
 
 }  // namespace App

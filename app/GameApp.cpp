@@ -2,7 +2,7 @@
 #include "app/GameApp.h"
 
 #include <chrono>
-#include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -11,6 +11,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreLockedError.h"
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 
@@ -33,6 +35,23 @@ int GameApp::Main(int argc, char** argv) {
 int GameApp::Run() {
     Engine::Resources::SetRoot(_options.assetsDir);
     if (_options.seed) Engine::Random::InitState(static_cast<int>(*_options.seed));
+    std::filesystem::create_directories(_options.dataDir);
+    std::unique_ptr<Engine::KeyValueStore> store;
+    try {
+        store = std::make_unique<Engine::KeyValueStore>(_options.dataDir);
+    } catch (const Engine::StoreLockedError& error) {
+        std::cerr << "tower-runner: " << error.what() << '\n';
+        return 1;
+    }
+    Engine::KeyValueStore::SetCurrent(store.get());
+    const int code = RunLoop();
+    // A normal exit flushes what the game wrote.
+    store->Save();
+    Engine::KeyValueStore::SetCurrent(nullptr);
+    return code;
+}
+
+int GameApp::RunLoop() {
     if (!_options.headless) {
         std::cerr << "tower-runner: the window build is not available yet; running headless\n";
     }

@@ -12,6 +12,7 @@ class GameApp {
     int Run();
 
   private:
+    int RunLoop();
     int RunHeadless();
     LaunchOptions _options;
 };
