@@ -57,7 +57,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> wai
     entry.scheduler->Enqueue(entry);
 }
 
-WaitAwaiter WaitFor(RoutineHandle routine) {
+WaitAwaiter WaitFor(const RoutineHandle& routine) {
     return WaitUntil([routine] { return !routine.IsRunning(); });
 }
 

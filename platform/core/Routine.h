@@ -133,6 +133,6 @@ inline WaitAwaiter WaitPhysicsStep() {
     return WaitAwaiter(WaitKind::PhysicsStep, 0.0);
 }
 // Waits until a routine started elsewhere has ended.
-WaitAwaiter WaitFor(RoutineHandle routine);
+WaitAwaiter WaitFor(const RoutineHandle& routine);
 
 }  // namespace Engine
