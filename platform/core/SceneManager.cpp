@@ -71,8 +71,14 @@ Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     }
     scene._building = false;
     _building = outer;
-    // Created hooks run once every object of the scene exists, so they can find each other.
-    for (std::size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->Wake();
+    // Created hooks run once every object of the scene exists, so they can find each other. A hook
+    // may move its root to the survivors or destroy another root, so walk a snapshot.
+    std::vector<Handle<GameObject>> roots;
+    roots.reserve(scene._roots.size());
+    for (const auto& root : scene._roots) roots.emplace_back(root.get());
+    for (const Handle<GameObject>& root : roots) {
+        if (GameObject* object = root.Get()) object->Wake();
+    }
     return scene;
 }
 
@@ -129,13 +135,17 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     if (root._scene == nullptr) throw std::logic_error("a template cannot survive scene changes");
     Scene& survivors = SurvivorScene();
     if (root._scene == &survivors) return;
+    // Objects of a scene still being built have not woken; the survivor scene is complete, so they
+    // wake now. Otherwise the object is awake, or its wake is under way (this call came from a
+    // created hook) and must not run the rest of its hooks out of order.
+    const bool wakeNow = root._scene->_building;
     auto& roots = root._scene->_roots;
     auto at = std::find_if(roots.begin(), roots.end(), [&](const auto& o) { return o.get() == &root; });
     std::unique_ptr<GameObject> moved = std::move(*at);
     roots.erase(at);
     root.MoveToScene(&survivors);
     survivors._roots.push_back(std::move(moved));
-    root.Wake();
+    if (wakeNow) root.Wake();
 }
 
 std::vector<GameObject*> SceneManager::AllRoots() const {

@@ -106,3 +106,30 @@ TEST_F(Scenes, RoutineAwaitsSceneLoad) {
     Step(2);
     EXPECT_TRUE(loader.loaded);
 }
+
+namespace {
+
+// Moves its own object to the survivors when created, as the long-lived managers do.
+struct Keeper : Component {
+    std::vector<std::string>* log = nullptr;
+    explicit Keeper(std::vector<std::string>* into) : log(into) {}
+    void Awake() override {
+        DontDestroyOnLoad(GetGameObject());
+        log->push_back("keeper.Awake done");
+    }
+    void OnEnable() override { log->push_back("keeper.OnEnable"); }
+};
+
+void BuildWithKeeper(Scene&) {
+    GameObject::Create("keeper").AddComponent<Keeper>(&g_log);
+    GameObject::Create("peer").AddComponent<Recorder>(&g_log, "peer");
+}
+
+}  // namespace
+
+TEST_F(Scenes, RootMovedToSurvivorsWhileWakingLeavesTheOthersToWake) {
+    SceneManager::RegisterBuilder("TestKeeper", BuildWithKeeper);
+    Manager().LoadSceneNow("TestKeeper");
+    EXPECT_EQ(g_log, (Log{"keeper.Awake done", "keeper.OnEnable", "peer.Awake", "peer.OnEnable"}));
+    EXPECT_EQ(GameObject::Find("keeper")->GetScene()->Name(), SceneManager::SURVIVOR_SCENE);
+}
