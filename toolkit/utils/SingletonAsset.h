@@ -48,8 +48,8 @@ class SingletonAsset {
         if (_instance != nullptr) throw UnsupportedOperationException("既にインスタンスが存在します。");
         if (_isLock) {
             throw ClosedLoopException(
-                "OnEnable()"
-                "で自身のInstanceプロパティを参照したため、初期化処理が再帰的に実行された可能性があります。");
+                "OnEnable()で自身のInstanceプロパティを参照したため、"
+                "初期化処理が再帰的に実行された可能性があります。");
         }
         // Released however creation ends, so a failed Create does not lock T for good.
         struct Unlock {

@@ -67,10 +67,11 @@ TEST_F(SurvivingSingleton, EveryObjectOfTheSceneWakesBesideTheMovedManager) {
 
 TEST_F(SurvivingSingleton, OnlyTheLiveInstanceClearsInstWhenDestroyed) {
     auto& first = GameObject::Create("a").AddComponent<TestManager>();
-    auto& duplicate = GameObject::Create("b").AddComponent<TestManager>();
+    GameObject& duplicate = GameObject::Create("b");
+    duplicate.AddComponent<TestManager>();
     Step();
     EXPECT_EQ(TestManager::Inst(), &first);
-    EXPECT_EQ(duplicate.GetGameObject().GetComponent<TestManager>(), nullptr);
+    EXPECT_EQ(duplicate.GetComponent<TestManager>(), nullptr);
 
     Destroy(&first);
     EXPECT_EQ(TestManager::Inst(), &first) << "destruction waits for the end of the frame";
