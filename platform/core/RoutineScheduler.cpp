@@ -90,6 +90,7 @@ void RoutineScheduler::ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& 
     for (RoutineEntry* entry : _scratch) {
         if (entry->state != RoutineState::Running) {
             entry->queued = false;
+            _needsCompact = true;
         } else if (ready(*entry)) {
             entry->queued = false;
             Resume(*entry);
@@ -182,7 +183,7 @@ void RoutineScheduler::End(RoutineEntry& entry, RoutineState state) {
 void RoutineScheduler::Compact() {
     if (_passDepth > 0 || !_needsCompact) return;
     std::erase_if(_entries, [](const auto& entry) {
-        return entry->state != RoutineState::Running && !entry->resuming;
+        return entry->state != RoutineState::Running && !entry->resuming && !entry->queued;
     });
     _needsCompact = false;
 }

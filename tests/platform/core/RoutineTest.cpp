@@ -190,3 +190,15 @@ TEST_F(Routines, WaitForAnotherStartedRoutine) {
     Step(3);
     EXPECT_TRUE(done);
 }
+
+TEST_F(Routines, StoppedWhileWaitingEachWaitKindIsForgottenSafely) {
+    // The stopped routines' entries must outlive their places in the wait lists (checked under ASan).
+    for (WaitAwaiter (*wait)() : {WaitEndOfFrame, WaitPhysicsStep, NextFrame}) {
+        int counter = 0;
+        // No handle kept: a handle would keep the entry's memory alive and hide the fault.
+        host.StopRoutine(host.StartRoutine(Count(&counter, wait)));
+        Runtime().StepFrames(3, 0.02f);
+        EXPECT_EQ(counter, 1);
+        EXPECT_EQ(Runtime().Routines().RunningCount(), 0);
+    }
+}
