@@ -14,5 +14,5 @@ std::vector<int> Util::List::GetShuffledListKey(int start, int count, bool isSee
 void Util::List::ReseedFromClock() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const auto millisecond = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
-    Toolkit::RandomSource::Seed(static_cast<int>(millisecond));
+    Engine::Random::InitState(static_cast<int>(millisecond));
 }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/util/RandomSource.h"
+#include "platform/util/Random.h"
 #include "toolkit/util/Util.h"
 
 class Util::List {
@@ -19,9 +19,9 @@ class Util::List {
     // reseeded from the clock afterwards so later draws do not repeat.
     template <class T>
     static void Shuffle(std::vector<T>& list, bool isSeed, int seed) {
-        if (isSeed) Toolkit::RandomSource::Seed(seed);
+        if (isSeed) Engine::Random::InitState(seed);
         for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-            const int j = Toolkit::RandomSource::Range(0, i + 1);
+            const int j = Engine::Random::Range(0, i + 1);
             std::swap(list[i], list[j]);
         }
         if (isSeed) ReseedFromClock();
@@ -32,7 +32,7 @@ class Util::List {
     template <class T>
     static const T& GetRandom(const std::vector<T>& list) {
         if (list.empty()) throw std::out_of_range("cannot pick from an empty list");
-        return list[Toolkit::RandomSource::Range(0, static_cast<int>(list.size()))];
+        return list[Engine::Random::Range(0, static_cast<int>(list.size()))];
     }
     template <class T>
     static const T& GetLoop(const std::vector<T>& list, int id) {

@@ -12,7 +12,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
-#include "toolkit/util/RandomSource.h"
+#include "platform/util/Random.h"
 #include "toolkit/util/Util.h"
 #include "toolkit/utils/TypeName.h"
 
@@ -64,7 +64,7 @@ class Util::StateMachine {
     int SubStateCount() const { return _subStateCount; }
     // A random value in [0, 1] kept for the current (sub-)state.
     float Rand() {
-        if (_rand < 0.f) _rand = Toolkit::RandomSource::Value();
+        if (_rand < 0.f) _rand = Engine::Random::Value();
         return _rand;
     }
     bool IsCurrentState(T state) const { return state == CurrentState; }
@@ -98,7 +98,7 @@ class Util::StateMachine {
         _isFirst = true;
         FrameCounter = 0;
         ElapsedTime = 0.f;
-        _rand = Toolkit::RandomSource::Value();
+        _rand = Engine::Random::Value();
         _onceFlagList.clear();
         if (logState && isDebug) StateDebugLog();
     }

@@ -6,7 +6,6 @@
 #include "toolkit/util/UtilStateMachine.h"
 
 using Engine::LogCapture;
-using Engine::LogLevel;
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "toolkit/util/Util.h"
 
 using Engine::LogCapture;
-using Engine::LogLevel;
 
 TEST(UtilText, ZerofillKeepsTheLastDigits) {
     const struct {

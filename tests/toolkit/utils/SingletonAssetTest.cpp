@@ -8,7 +8,6 @@
 
 using namespace Torvane::TVUL::Utils;
 using Engine::LogCapture;
-using Engine::LogLevel;
 
 namespace {
 
