@@ -8,7 +8,7 @@
 #include "platform/serialization/FieldTable.h"
 #include "shell/prefs/Prefs.h"
 #include "shell/prefs/SaveLoadManager.h"
-#include "toolkit/Operator.h"
+#include "toolkit/utils/Operator.h"
 
 namespace HXUL::Utils {
 

@@ -1,5 +1,5 @@
 // Plain objects test true while they exist and false when null.
-#include "toolkit/Operator.h"
+#include "toolkit/utils/Operator.h"
 
 #include <gtest/gtest.h>
 
