@@ -54,4 +54,3 @@ void AnimationClip::CollectEvents(double from, double to, bool includeFrom,
 }
 
 }  // namespace Engine
-

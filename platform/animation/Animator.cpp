@@ -76,7 +76,8 @@ void Animator::Play(const std::string& state, float normalizedTime) {
         Debug::LogWarning("Animator.Play: no state named " + state);
         return;
     }
-    _current = {index, static_cast<double>(normalizedTime) * _controller->States()[index].clip->Length(), true};
+    _current = {index, static_cast<double>(normalizedTime) * _controller->States()[index].clip->Length(),
+                true};
     _next = {};
 }
 

@@ -6,7 +6,7 @@
 namespace Engine {
 
 AnimatorController::Transition& AnimatorController::Transition::WhenInteger(const std::string& parameter,
-                                                                             Test test, int value) {
+                                                                            Test test, int value) {
     const int index = _owner->FindParameter(parameter);
     if (index < 0 || _owner->_parameters[index].type != ParameterType::Integer) {
         throw std::invalid_argument("no integer parameter named " + parameter);
@@ -80,7 +80,8 @@ AnimatorController::Transition& AnimatorController::AddAnyStateTransition(const 
 }
 
 int AnimatorController::FindState(std::string_view name) const {
-    if (name.size() > BASE_LAYER.size() + 1 && name.starts_with(BASE_LAYER) && name[BASE_LAYER.size()] == '.') {
+    if (name.size() > BASE_LAYER.size() + 1 && name.starts_with(BASE_LAYER) &&
+        name[BASE_LAYER.size()] == '.') {
         name.remove_prefix(BASE_LAYER.size() + 1);
     }
     for (std::size_t i = 0; i < _states.size(); ++i) {

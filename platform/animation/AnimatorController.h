@@ -40,7 +40,8 @@ class AnimatorController {
     // Built by chaining: AddAnyStateTransition("Run").WhenInteger("State", Test::Equals, 1);
     class Transition {
       public:
-        Transition(const AnimatorController& owner, int from, int to) : _owner(&owner), _from(from), _to(to) {}
+        Transition(const AnimatorController& owner, int from, int to)
+            : _owner(&owner), _from(from), _to(to) {}
 
         Transition& WhenInteger(const std::string& parameter, Test test, int value);
         Transition& WhenTrigger(const std::string& trigger);

@@ -27,7 +27,9 @@ class LiveList {
     bool Contains(const T& item) const {
         return std::find(_items.begin(), _items.end(), &item) != _items.end();
     }
-    std::size_t Size() const { return _items.size() - static_cast<std::size_t>(std::count(_items.begin(), _items.end(), nullptr)); }
+    std::size_t Size() const {
+        return _items.size() - static_cast<std::size_t>(std::count(_items.begin(), _items.end(), nullptr));
+    }
 
     // Items added during the walk wait for the next one.
     template <class Visit>

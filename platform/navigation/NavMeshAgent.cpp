@@ -13,7 +13,8 @@ namespace Engine {
 namespace {
 
 float NonNegative(float value, const char* what) {
-    if (!(value >= 0.f)) throw std::invalid_argument(std::string("navigation agent ") + what + " cannot be negative");
+    if (!(value >= 0.f))
+        throw std::invalid_argument(std::string("navigation agent ") + what + " cannot be negative");
     return value;
 }
 

@@ -12,7 +12,8 @@ namespace Engine {
 class NavMeshBuilder {
   public:
     // Null, with the reason in the log, when nothing walkable came out of it.
-    static std::unique_ptr<NavMeshData> Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
+    static std::unique_ptr<NavMeshData> Build(const NavMeshGeometry& geometry,
+                                              const NavMeshBuildSettings& settings);
     // Throws std::invalid_argument for settings no build can use.
     static void Validate(const NavMeshBuildSettings& settings);
 };

@@ -69,9 +69,10 @@ std::vector<Vector3> NavMeshData::Triangles() const {
                 const unsigned char* triangle = &tile->detailTris[(detail.triBase + k) * 4];
                 for (int corner = 0; corner < 3; ++corner) {
                     // Detail indices below the polygon's vertex count name the polygon's own vertices.
-                    const float* v = triangle[corner] < poly.vertCount
-                                         ? &tile->verts[poly.verts[triangle[corner]] * 3]
-                                         : &tile->detailVerts[(detail.vertBase + triangle[corner] - poly.vertCount) * 3];
+                    const float* v =
+                        triangle[corner] < poly.vertCount
+                            ? &tile->verts[poly.verts[triangle[corner]] * 3]
+                            : &tile->detailVerts[(detail.vertBase + triangle[corner] - poly.vertCount) * 3];
                     corners.emplace_back(v[0], v[1], v[2]);
                 }
             }

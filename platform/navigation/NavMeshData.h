@@ -23,7 +23,8 @@ class NavMeshData {
     const dtQueryFilter& Filter() const { return _filter; }
 
     // The nearest point on the mesh within halfExtents of point; false when there is none.
-    bool FindNearest(const Vector3& point, const Vector3& halfExtents, dtPolyRef& polygon, Vector3& nearest) const;
+    bool FindNearest(const Vector3& point, const Vector3& halfExtents, dtPolyRef& polygon,
+                     Vector3& nearest) const;
     int PolygonCount() const;
     // Three corners per triangle of the detailed surface, for drawing.
     std::vector<Vector3> Triangles() const;

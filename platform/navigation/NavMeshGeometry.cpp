@@ -24,13 +24,15 @@ void NavMeshGeometry::AddMesh(const Mesh& mesh, const Matrix4& toWorld, bool wal
     }
 }
 
-void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const Matrix4& toWorld, bool walkable) {
+void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const Matrix4& toWorld,
+                             bool walkable) {
     // Corner i has bit 0 for +x, bit 1 for +y, bit 2 for +z.
     const Vector3 half = size * 0.5f;
     const int first = VertexCount();
     for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 local = center + Vector3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
-                                               (corner & 4) ? half.z : -half.z);
+        const Vector3 local =
+            center + Vector3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                             (corner & 4) ? half.z : -half.z);
         AddVertex(Vector3(toWorld * Vector4(local, 1.f)));
     }
     // Each face as a, b, c, d, wound so cross(b - a, c - a) points out of the box.
@@ -38,11 +40,14 @@ void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const M
                                         {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.f;
     for (const auto& face : FACES) {
-        for (const auto& triangle : {std::array{face[0], face[1], face[2]}, std::array{face[0], face[2], face[3]}}) {
+        for (const auto& triangle :
+             {std::array{face[0], face[1], face[2]}, std::array{face[0], face[2], face[3]}}) {
             if (mirrored) {
-                _indices.insert(_indices.end(), {first + triangle[0], first + triangle[2], first + triangle[1]});
+                _indices.insert(_indices.end(),
+                                {first + triangle[0], first + triangle[2], first + triangle[1]});
             } else {
-                _indices.insert(_indices.end(), {first + triangle[0], first + triangle[1], first + triangle[2]});
+                _indices.insert(_indices.end(),
+                                {first + triangle[0], first + triangle[1], first + triangle[2]});
             }
             _walkable.push_back(walkable);
         }

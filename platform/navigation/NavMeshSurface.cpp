@@ -34,13 +34,15 @@ bool NavMeshSurface::BuildNavMesh() {
     Gather(GetGameObject(), geometry);
     RemoveData();
     _data = NavMeshBuilder::Build(geometry, _settings);
-    if (_data != nullptr && IsActiveAndEnabled()) Runtime::Current().Service<NavigationSystem>().AddSurface(*_data);
+    if (_data != nullptr && IsActiveAndEnabled())
+        Runtime::Current().Service<NavigationSystem>().AddSurface(*_data);
     return _data != nullptr;
 }
 
 void NavMeshSurface::RemoveData() {
     if (_data == nullptr) return;
-    if (auto* navigation = Runtime::Current().FindService<NavigationSystem>()) navigation->RemoveSurface(*_data);
+    if (auto* navigation = Runtime::Current().FindService<NavigationSystem>())
+        navigation->RemoveSurface(*_data);
     _data.reset();
 }
 
@@ -58,7 +60,8 @@ void NavMeshSurface::OnEnable() {
 
 void NavMeshSurface::OnDisable() {
     if (_data == nullptr) return;
-    if (auto* navigation = Runtime::Current().FindService<NavigationSystem>()) navigation->RemoveSurface(*_data);
+    if (auto* navigation = Runtime::Current().FindService<NavigationSystem>())
+        navigation->RemoveSurface(*_data);
 }
 
 void NavMeshSurface::Gather(const GameObject& object, NavMeshGeometry& geometry) const {

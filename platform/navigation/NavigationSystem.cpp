@@ -19,7 +19,8 @@ constexpr float TURN_SPEED = 0.1f;
 }  // namespace
 
 void NavigationSystem::AddSurface(NavMeshData& surface) {
-    if (std::find(_surfaces.begin(), _surfaces.end(), &surface) == _surfaces.end()) _surfaces.push_back(&surface);
+    if (std::find(_surfaces.begin(), _surfaces.end(), &surface) == _surfaces.end())
+        _surfaces.push_back(&surface);
 }
 
 void NavigationSystem::RemoveSurface(NavMeshData& surface) {
@@ -107,7 +108,8 @@ Vector3 NavigationSystem::Separation(std::size_t index) const {
         if (distanceSquared >= reach * reach) continue;
         const float distance = std::sqrt(distanceSquared);
         // Agents on the very same spot part along x, the earlier one to the left.
-        const Vector3 away = distance > 1e-4f ? apart / distance : (index < j ? -VECTOR3_RIGHT : VECTOR3_RIGHT);
+        const Vector3 away =
+            distance > 1e-4f ? apart / distance : (index < j ? -VECTOR3_RIGHT : VECTOR3_RIGHT);
         push += away * ((reach - distance) / reach);
     }
     return push * (SEPARATION_WEIGHT * self.agent->Speed());

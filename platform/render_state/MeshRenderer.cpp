@@ -17,7 +17,8 @@ MeshBounds MeshRenderer::WorldBounds() const {
     const Matrix4& toWorld = GetTransform().LocalToWorldMatrix();
     MeshBounds world{Vector3(toWorld * Vector4(local.min, 1.f)), Vector3(toWorld * Vector4(local.min, 1.f))};
     for (int corner = 1; corner < 8; ++corner) {
-        const Vector3 point((corner & 1) ? local.max.x : local.min.x, (corner & 2) ? local.max.y : local.min.y,
+        const Vector3 point((corner & 1) ? local.max.x : local.min.x,
+                            (corner & 2) ? local.max.y : local.min.y,
                             (corner & 4) ? local.max.z : local.min.z);
         const Vector3 moved(toWorld * Vector4(point, 1.f));
         world.min = glm::min(world.min, moved);

@@ -80,8 +80,8 @@ class MeshBuilder {
         for (int s = 0; s < segments; ++s) {
             std::uint32_t a = first + static_cast<std::uint32_t>(s);
             std::uint32_t b = first + static_cast<std::uint32_t>((s + 1) % segments);
-            if (glm::dot(glm::cross(_vertices[a] - _vertices[centre], _vertices[b] - _vertices[centre]), normal) <
-                0.f) {
+            if (glm::dot(glm::cross(_vertices[a] - _vertices[centre], _vertices[b] - _vertices[centre]),
+                         normal) < 0.f) {
                 std::swap(a, b);
             }
             Triangle(centre, a, b);
@@ -91,7 +91,8 @@ class MeshBuilder {
   private:
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         // Revolved poles give slivers of no area; they would only clutter the mesh.
-        if (glm::length(glm::cross(_vertices[b] - _vertices[a], _vertices[c] - _vertices[a])) < 1e-12f) return;
+        if (glm::length(glm::cross(_vertices[b] - _vertices[a], _vertices[c] - _vertices[a])) < 1e-12f)
+            return;
         _indices.insert(_indices.end(), {a, b, c});
     }
 
@@ -115,8 +116,11 @@ void AddArc(std::vector<ProfilePoint>& profile, float r, float centreY, float fr
             float height) {
     for (int i = 0; i <= steps; ++i) {
         const float angle = from + (to - from) * static_cast<float>(i) / steps;
+        // The poles must sit exactly on the axis, or their slivers come out turned inward.
+        float out = std::cos(angle);
+        if (std::abs(out) < 1e-6f) out = 0.f;
         const float y = centreY + r * std::sin(angle);
-        profile.push_back({r * std::cos(angle), y, std::cos(angle), std::sin(angle), y / height + 0.5f});
+        profile.push_back({r * out, y, out, std::sin(angle), y / height + 0.5f});
     }
 }
 

@@ -106,8 +106,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
-    return _settings.simulationSpace == ParticleSpace::World ? particle.position
-                                                              : GetTransform().TransformPoint(particle.position);
+    return _settings.simulationSpace == ParticleSpace::World
+               ? particle.position
+               : GetTransform().TransformPoint(particle.position);
 }
 
 void ParticleSystem::Simulate(float deltaTime) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "support/NavigationFixture.h"
 #include "platform/core/Debug.h"
 #include "platform/math/Rotation.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "support/NavigationFixture.h"
 
 using namespace Engine;
 
@@ -18,7 +18,9 @@ class NavMeshAgentTest : public NavigationFixture {
     // Steps until the agent has arrived (or the frames run out); whether it arrived.
     bool WalkUntilArrived(NavMeshAgent& agent, int maxFrames = 1200) {
         return Runtime().StepUntil(
-            [&] { return !agent.PathPending() && agent.RemainingDistance() <= agent.StoppingDistance() + 0.01f; },
+            [&] {
+                return !agent.PathPending() && agent.RemainingDistance() <= agent.StoppingDistance() + 0.01f;
+            },
             maxFrames, FRAME);
     }
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "support/NavigationFixture.h"
 #include "platform/core/Debug.h"
+#include "support/NavigationFixture.h"
 
 using namespace Engine;
 
