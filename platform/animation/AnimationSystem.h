@@ -12,7 +12,6 @@ class AnimationSystem : public RuntimeSystem {
   public:
     void Add(Animator& animator) { _animators.Add(animator); }
     void Remove(Animator& animator) { _animators.Remove(animator); }
-    std::size_t Count() const { return _animators.Size(); }
 
     void Animate(float deltaTime) override;
 

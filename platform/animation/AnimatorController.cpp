@@ -97,10 +97,6 @@ int AnimatorController::FindParameter(std::string_view name) const {
     return -1;
 }
 
-std::string AnimatorController::FullPath(int state) const {
-    return std::string(BASE_LAYER) + "." + _states.at(static_cast<std::size_t>(state)).name;
-}
-
 int AnimatorController::RequireState(const std::string& name) const {
     const int index = FindState(name);
     if (index < 0) throw std::invalid_argument("no animator state named " + name);

@@ -91,8 +91,6 @@ class AnimatorController {
     // -1 when missing; states answer to their own name or to "Base Layer.<name>".
     int FindState(std::string_view name) const;
     int FindParameter(std::string_view name) const;
-    // The state's name with its layer, as state paths are written.
-    std::string FullPath(int state) const;
 
   private:
     int RequireState(const std::string& name) const;

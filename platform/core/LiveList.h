@@ -24,9 +24,6 @@ class LiveList {
             _items.erase(found);
         }
     }
-    bool Contains(const T& item) const {
-        return std::find(_items.begin(), _items.end(), &item) != _items.end();
-    }
     std::size_t Size() const {
         return _items.size() - static_cast<std::size_t>(std::count(_items.begin(), _items.end(), nullptr));
     }

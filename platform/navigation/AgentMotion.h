@@ -41,7 +41,6 @@ class AgentMotion {
     float RemainingDistance();
 
     const Vector3& Velocity() const { return _velocity; }
-    void Halt() { _velocity = Vector3(0.f); }
     // One step along the corridor, pushed by push (a velocity); returns the new surface position.
     Vector3 Step(const NavMeshAgent& agent, const Vector3& push, float deltaTime);
 

@@ -26,7 +26,6 @@ class NavigationSystem : public RuntimeSystem {
     void AddSurface(NavMeshData& surface);
     // Agents standing on it leave it and look for a surface again.
     void RemoveSurface(NavMeshData& surface);
-    std::size_t SurfaceCount() const { return _surfaces.size(); }
 
     void AddAgent(NavMeshAgent& agent) { _agents.Add(agent); }
     void RemoveAgent(NavMeshAgent& agent) { _agents.Remove(agent); }

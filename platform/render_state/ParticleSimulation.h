@@ -12,7 +12,6 @@ class ParticleSimulation : public RuntimeSystem {
   public:
     void Add(ParticleSystem& system) { _systems.Add(system); }
     void Remove(ParticleSystem& system) { _systems.Remove(system); }
-    std::size_t Count() const { return _systems.Size(); }
 
     void Animate(float deltaTime) override;
 
