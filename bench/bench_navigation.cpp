@@ -45,8 +45,11 @@ void BM_HundredAgentsOneFrame(benchmark::State& state) {
     surface.BuildNavMesh();
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 100; ++i) {
-        const float x = -8.f + 16.f * static_cast<float>(i % 20) / 19.f;
-        const float z = -18.f + 0.8f * static_cast<float>(i / 20);
+        // Five rows of twenty.
+        const int column = i % 20;
+        const int row = i / 20;
+        const float x = -8.f + 16.f * static_cast<float>(column) / 19.f;
+        const float z = -18.f + 0.8f * static_cast<float>(row);
         GameObject& object = GameObject::Create("Agent");
         object.GetTransform().SetPosition({x, 0.f, z});
         auto& agent = object.AddComponent<NavMeshAgent>();
