@@ -1,0 +1,22 @@
+// Engine service that advances every live animator by the game frame time.
+#pragma once
+
+#include "platform/core/LiveList.h"
+#include "platform/core/RuntimeSystem.h"
+
+namespace Engine {
+
+class Animator;
+
+class AnimationSystem : public RuntimeSystem {
+  public:
+    void Add(Animator& animator) { _animators.Add(animator); }
+    void Remove(Animator& animator) { _animators.Remove(animator); }
+
+    void Animate(float deltaTime) override;
+
+  private:
+    LiveList<Animator> _animators;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+// Engine service that advances every live particle system by the game frame time.
+#pragma once
+
+#include "platform/core/LiveList.h"
+#include "platform/core/RuntimeSystem.h"
+
+namespace Engine {
+
+class ParticleSystem;
+
+class ParticleSimulation : public RuntimeSystem {
+  public:
+    void Add(ParticleSystem& system) { _systems.Add(system); }
+    void Remove(ParticleSystem& system) { _systems.Remove(system); }
+
+    void Animate(float deltaTime) override;
+
+  private:
+    LiveList<ParticleSystem> _systems;
+};
+
+}  // namespace Engine
