@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
@@ -102,6 +104,8 @@ void Canvas::Refresh() {
 }
 
 void Canvas::Awake() {
+    // A scene with a canvas takes pointer events.
+    Runtime::Current().Service<EventSystem>();
     Refresh();
 }
 
