@@ -55,8 +55,12 @@ void Slider::SetFillRect(RectTransform* fill) {
 
 float Slider::Constrain(float value) const {
     // Bounds in either order, as they pass through each other while being set one at a time.
-    value = std::clamp(value, std::min(_minValue, _maxValue), std::max(_minValue, _maxValue));
-    return _wholeNumbers ? std::round(value) : value;
+    const float low = std::min(_minValue, _maxValue), high = std::max(_minValue, _maxValue);
+    value = std::clamp(value, low, high);
+    if (!_wholeNumbers) return value;
+    // The nearest whole number inside the bounds, when there is one.
+    const float whole = std::clamp(std::round(value), std::ceil(low), std::floor(high));
+    return std::clamp(whole, low, high);
 }
 
 void Slider::Set(float value, bool notify) {

@@ -26,10 +26,14 @@ TEST_F(Sliders, ValueStaysInBoundsAndReportsChanges) {
     slider.SetWholeNumbers(true);
     slider.SetMaxValue(7.f);
     slider.SetValue(3.5f);
+    slider.SetMaxValue(6.6f);
     slider.SetValueWithoutNotify(1.f);
     EXPECT_EQ(changes, (std::vector<float>{4.4f, 10.f, 7.f, 4.f}));
     EXPECT_FLOAT_EQ(slider.Value(), 1.f);
-    EXPECT_NEAR(slider.NormalizedValue(), 1.f / 7.f, 1e-6f);
+    EXPECT_NEAR(slider.NormalizedValue(), 1.f / 6.6f, 1e-6f);
+    // Whole numbers round inside the bounds: the top of [0, 6.6] is 6, not 7.
+    slider.SetValue(9.f);
+    EXPECT_FLOAT_EQ(slider.Value(), 6.f);
 }
 
 TEST_F(Sliders, FillRectangleSpansTheValue) {
