@@ -36,8 +36,9 @@ Runtime& Runtime::Current() {
 
 void Runtime::Step(float frameTime) {
     Time::BeginFrame(frameTime);
-    // 1. Input is read.
-    for (RuntimeSystem* system : _systems) system->ReadInput();
+    // 1. Input is read. Index loops: a service's hook may make another service (scripted pauses reach
+    // any component).
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->ReadInput();
     // 2. First-frame hooks of components that became live since the last frame.
     RunStarts();
     // 3. Zero or more fixed physics steps: hooks, world step with contacts, physics-step waits.
@@ -57,7 +58,7 @@ void Runtime::Step(float frameTime) {
     _scenes->RunQueuedLoads();
     CompactLists();
     // 10. The window build draws.
-    for (RuntimeSystem* system : _systems) system->Draw();
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Draw();
 }
 
 void Runtime::StepFrames(int frames, float frameTime) {

@@ -1,0 +1,18 @@
+// The screen's size.
+#include "platform/input/Screen.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+void Screen::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("screen size must be positive, got " + std::to_string(width) + "x" +
+                                    std::to_string(height));
+    }
+    _width = width;
+    _height = height;
+}
+
+}  // namespace Engine
