@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/util/Resources.h"
@@ -16,6 +17,16 @@ fs::path CommandLine::DefaultDataDir() {
     }
     const char* home = std::getenv("HOME");
     return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "tower-runner";
+}
+
+std::optional<std::pair<int, int>> CommandLine::ParseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3) return std::nullopt;
+    if (separator != 'x' || width < 64 || height < 64 || width > 16384 || height > 16384) return std::nullopt;
+    return std::pair{width, height};
 }
 
 std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* const* argv) {
@@ -42,6 +53,17 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
         parser.add_option("--runs", runs, "quit after this many finished runs")->check(CLI::PositiveNumber);
     auto* seedOption = parser.add_option("--seed", seed, "seed of every random draw");
     parser.add_flag("--summary", options.summary, "print one JSON line at exit");
+    std::string script;
+    parser.add_option("--script", script, "scripted input, one command a line")->check(CLI::ExistingFile);
+    std::string size;
+    parser
+        .add_option("--size", size,
+                    "screen size in pixels, WxH (default 540x960 in a window, 1080x1920 headless)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return ParseSize(text) ? std::string() : "expected WxH, e.g. 540x960";
+            },
+            "WxH"));
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -54,6 +76,8 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     if (*secondsOption) options.seconds = seconds;
     if (*runsOption) options.runs = runs;
     if (*seedOption) options.seed = seed;
+    if (!script.empty()) options.script = script;
+    if (!size.empty()) options.screenSize = ParseSize(size);
     return options;
 }
 

@@ -1,6 +1,7 @@
 // Reads the command line into launch options; the flags are the game's external contract.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -18,6 +19,8 @@ class CommandLine {
   public:
     static std::variant<LaunchOptions, EarlyExit> Parse(int argc, const char* const* argv);
     static std::filesystem::path DefaultDataDir();
+    // "540x960" -> {540, 960}; each side 64 to 16384 pixels.
+    static std::optional<std::pair<int, int>> ParseSize(const std::string& text);
 };
 
 }  // namespace App

@@ -11,8 +11,14 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScriptError.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputService.h"
+#include "platform/input/Screen.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreLockedError.h"
+#include "platform/ui/Button.h"
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 
@@ -33,7 +39,15 @@ int GameApp::Main(int argc, char** argv) {
 }
 
 int GameApp::Run() {
+    std::optional<Engine::InputScript> script;
+    try {
+        if (_options.script) script = Engine::InputScript::Load(*_options.script);
+    } catch (const Engine::InputScriptError& error) {
+        std::cerr << "tower-runner: " << error.what() << '\n';
+        return 2;
+    }
     Engine::Resources::SetRoot(_options.assetsDir);
+    if (_options.screenSize) Engine::Screen::SetSize(_options.screenSize->first, _options.screenSize->second);
     if (_options.seed) Engine::Random::InitState(static_cast<int>(*_options.seed));
     std::filesystem::create_directories(_options.dataDir);
     std::unique_ptr<Engine::KeyValueStore> store;
@@ -44,23 +58,27 @@ int GameApp::Run() {
         return 1;
     }
     Engine::KeyValueStore::SetCurrent(store.get());
-    const int code = RunLoop();
+    const int code = RunLoop(script);
     // A normal exit flushes what the game wrote.
     store->Save();
     Engine::KeyValueStore::SetCurrent(nullptr);
     return code;
 }
 
-int GameApp::RunLoop() {
+int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
     if (!_options.headless) {
         std::cerr << "tower-runner: the window build is not available yet; running headless\n";
     }
-    return RunHeadless();
+    return RunHeadless(script);
 }
 
-int GameApp::RunHeadless() {
+int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
+    if (script) {
+        Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
+            *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
+    }
     while (!runtime.QuitRequested()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
         runtime.Step(_options.frameTime);

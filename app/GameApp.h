@@ -1,7 +1,10 @@
 // The game process: reads the command line, runs the frame loop headless or in a window, exits.
 #pragma once
 
+#include <optional>
+
 #include "app/LaunchOptions.h"
+#include "platform/input/InputScript.h"
 
 namespace App {
 
@@ -12,8 +15,8 @@ class GameApp {
     int Run();
 
   private:
-    int RunLoop();
-    int RunHeadless();
+    int RunLoop(const std::optional<Engine::InputScript>& script);
+    int RunHeadless(const std::optional<Engine::InputScript>& script);
     LaunchOptions _options;
 };
 

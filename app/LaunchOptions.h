@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace App {
 
@@ -17,6 +18,9 @@ struct LaunchOptions {
     std::optional<int> runs;
     std::optional<std::uint32_t> seed;
     bool summary = false;
+    std::optional<std::filesystem::path> script;
+    // Pixels; unset means the default of the build (1080 x 1920 headless).
+    std::optional<std::pair<int, int>> screenSize;
 };
 
 }  // namespace App

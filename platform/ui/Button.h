@@ -7,13 +7,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerClickHandler.h"
 #include "platform/ui/PointerDownHandler.h"
 #include "platform/ui/PointerUpHandler.h"
 
 namespace Engine {
-
-class Graphic;
 
 // Other components on the button's object that implement the pointer handlers get the same down and up
 // events (press feedback, hold-to-start controls), whether or not the button is interactable.

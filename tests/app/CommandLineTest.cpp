@@ -52,6 +52,11 @@ TEST(CommandLine, BadFlagsExitTwoWithOneLine) {
         {"--frame-time", "0"},
         {"--seed", "-1"},
         {"--assets", "/definitely/not/here"},
+        {"--script", "/definitely/not/here.txt"},
+        {"--size", "540"},
+        {"--size", "540x"},
+        {"--size", "0x960"},
+        {"--size", "540x960x2"},
     };
     for (const auto& args : cases) {
         auto parsed = Parse(args);
@@ -60,4 +65,10 @@ TEST(CommandLine, BadFlagsExitTwoWithOneLine) {
         EXPECT_EQ(exit.code, 2) << args[0];
         EXPECT_EQ(exit.text.find('\n'), std::string::npos) << exit.text;
     }
+}
+
+TEST(CommandLine, SizeReadsWidthAndHeight) {
+    auto parsed = Parse({"--size", "540x960"});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed));
+    EXPECT_EQ(std::get<LaunchOptions>(parsed).screenSize, (std::pair{540, 960}));
 }
