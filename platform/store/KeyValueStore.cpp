@@ -60,13 +60,10 @@ T KeyValueStore::Get(std::string_view key, T defaultValue) const {
     return value != nullptr ? std::move(*value) : defaultValue;
 }
 
-void KeyValueStore::Put(std::string_view key, std::optional<StoreValue> value) {
+std::optional<StoreValue>& KeyValueStore::Pending(std::string_view key) {
     RequireOpen();
-    if (const auto pending = _pending.find(key); pending != _pending.end()) {
-        pending->second = std::move(value);
-    } else {
-        _pending.emplace(std::string(key), std::move(value));
-    }
+    if (const auto pending = _pending.find(key); pending != _pending.end()) return pending->second;
+    return _pending.try_emplace(std::string(key)).first->second;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
@@ -89,16 +86,16 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
-    Put(key, StoreValue(value));
+    Pending(key).emplace(value);
 }
 void KeyValueStore::SetFloat(std::string_view key, float value) {
-    Put(key, StoreValue(value));
+    Pending(key).emplace(value);
 }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, StoreValue(std::string(value)));
+    Pending(key).emplace(std::in_place_type<std::string>, value);
 }
 void KeyValueStore::DeleteKey(std::string_view key) {
-    Put(key, std::nullopt);
+    Pending(key).reset();
 }
 
 void KeyValueStore::DeleteAll() {

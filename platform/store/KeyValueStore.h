@@ -52,7 +52,8 @@ class KeyValueStore {
   private:
     template <class T>
     T Get(std::string_view key, T defaultValue) const;
-    void Put(std::string_view key, std::optional<StoreValue> value);
+    // The pending slot of key, made empty (a deletion) when the key had none.
+    std::optional<StoreValue>& Pending(std::string_view key);
     void RequireOpen() const;
     PrefsDatabase& Database() const;
 

@@ -109,7 +109,7 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 
 // Renames the file and its WAL companions; a stale WAL must never be replayed into the fresh database.
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = AsideName(file);
+    std::filesystem::path aside = AsideName(file);
     std::filesystem::rename(file, aside);
     for (const char* suffix : {"-wal", "-shm"}) {
         const std::filesystem::path companion = file.string() + suffix;
