@@ -1,7 +1,7 @@
 // The player's saved record, at the values a fresh install starts with.
 #include "progress/UserData.h"
 
-#include "progress/DateTimeText.h"
+#include "platform/util/DateTime.h"
 
 float User::Data::Coin = 0.f;
 float User::Data::GachaCoin = 0.f;
@@ -17,4 +17,4 @@ int User::Data::SaveStageID = -1;
 int User::Data::StartLv = 1;
 int User::Data::StartStaminaLv = 1;
 int User::Data::StartCoinLv = 1;
-std::string User::Data::LastQuitDateTime{DateTimeText::MIN_VALUE};
+std::string User::Data::LastQuitDateTime = Engine::DateTime::MinValue().ToString();

@@ -24,7 +24,7 @@ class User::Data : public User::DataUtil<User::Data> {
     static int StartLv;
     static int StartStaminaLv;
     static int StartCoinLv;
-    // Local date and time of the last pause or quit, in DateTimeText's form; nothing reads it back.
+    // Local date and time of the last pause or quit, as Engine::DateTime text; nothing reads it back.
     static std::string LastQuitDateTime;
 
     static constexpr auto Fields() {

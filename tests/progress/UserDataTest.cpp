@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/core/Debug.h"
-#include "progress/DateTimeText.h"
 #include "support/PrefsFile.h"
 #include "support/StoreFixture.h"
 #include "support/TempDir.h"
@@ -190,19 +189,6 @@ TEST_F(UserDataTest, OtherKindsUseTheirOwnSlotsAndUnsupportedOnesAreSkipped) {
     EXPECT_EQ(OtherRecord::Counts, (std::vector<int>{3, 0, 4}));
     EXPECT_EQ(OtherRecord::Big, 9007199254740993);
     EXPECT_EQ(OtherRecord::Unsupported, 0.25);
-}
-
-TEST(DateTimeTextTest, FormatsLocalTimeAsMonthDayYear) {
-    std::tm local{};
-    local.tm_year = 2024 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 5;
-    local.tm_hour = 17;
-    local.tm_min = 8;
-    local.tm_sec = 9;
-    local.tm_isdst = -1;
-    EXPECT_EQ(DateTimeText::Format(std::chrono::system_clock::from_time_t(std::mktime(&local))),
-              "03/05/2024 17:08:09");
 }
 
 }  // namespace
