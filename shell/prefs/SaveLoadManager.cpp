@@ -6,8 +6,30 @@
 
 namespace HXUL::Manager {
 
+std::function<bool()> SaveLoadManager::_startCondition;
 std::vector<SaveLoadManager::IGameData*> SaveLoadManager::_saveQueue;
 std::vector<SaveLoadManager::IGameData*>* SaveLoadManager::_saving = nullptr;
+
+Engine::Routine SaveLoadManager::InitWaitAsync() {
+    co_await Engine::WaitUntil([] { return Inst() != nullptr && Inst()->Initialized(); });
+}
+
+void SaveLoadManager::SetStartCondition(std::function<bool()> ready) {
+    _startCondition = std::move(ready);
+}
+
+void SaveLoadManager::Start() {
+    if (Inst() == this) StartRoutine(StartUp());
+}
+
+Engine::Routine SaveLoadManager::StartUp() {
+    co_await Engine::WaitUntil([] { return !_startCondition || _startCondition(); });
+    _initialized = true;
+}
+
+void SaveLoadManager::LateUpdate() {
+    if (_initialized) SetSaveDataAll();
+}
 
 void SaveLoadManager::AddSaveData(IGameData* item) {
     if (item == nullptr) throw std::invalid_argument("SaveLoadManager::AddSaveData: null item");
