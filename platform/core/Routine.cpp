@@ -34,30 +34,16 @@ bool RoutineHandle::IsRunning() const {
     return entry && entry->state == RoutineState::Running;
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) {
+void ConditionAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) {
     RoutineEntry& entry = *waiting.promise().entry;
     entry.leaf = waiting;
     entry.wait.kind = _kind;
-    switch (_kind) {
-        case WaitKind::Seconds:
-            entry.wait.until = Time::GameTimePrecise() + _seconds;
-            break;
-        case WaitKind::RealSeconds:
-            entry.wait.until = Time::RealTimePrecise() + _seconds;
-            break;
-        case WaitKind::Until:
-        case WaitKind::While:
-            entry.wait.condition = std::move(_condition);
-            break;
-        default:
-            break;
-    }
+    entry.wait.condition = std::move(_condition);
     entry.waitFrame = Time::FrameCount();
-    entry.waitPhysicsStep = Time::PhysicsStepCount();
     entry.scheduler->Enqueue(entry);
 }
 
-WaitAwaiter WaitFor(const RoutineHandle& routine) {
+ConditionAwaiter WaitFor(const RoutineHandle& routine) {
     return WaitUntil([routine] { return !routine.IsRunning(); });
 }
 

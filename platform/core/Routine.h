@@ -84,24 +84,33 @@ struct WaitRequest {
     std::function<bool()> condition;
 };
 
-// Suspends the awaiting routine until the scheduler finds its request met.
+// Suspends the awaiting routine for frames or seconds; the scheduler resumes it when they have passed.
 class WaitAwaiter {
   public:
     WaitAwaiter(WaitKind kind, double seconds) : _kind(kind), _seconds(seconds) {}
-    WaitAwaiter(WaitKind kind, std::function<bool()> condition)
+
+    bool await_ready() const noexcept { return false; }
+    // Defined with the scheduler, which it hands the routine to.
+    inline void await_suspend(std::coroutine_handle<Routine::promise_type> waiting) const;
+    void await_resume() const noexcept {}
+
+  private:
+    WaitKind _kind;
+    double _seconds;
+};
+
+// Goes on at once when its condition already holds; otherwise checked once per frame.
+class ConditionAwaiter {
+  public:
+    ConditionAwaiter(WaitKind kind, std::function<bool()> condition)
         : _kind(kind), _condition(std::move(condition)) {}
 
-    bool await_ready() const {
-        if (_kind == WaitKind::Until) return _condition();
-        if (_kind == WaitKind::While) return !_condition();
-        return false;
-    }
+    bool await_ready() const { return _condition() == (_kind == WaitKind::Until); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> waiting);
     void await_resume() const noexcept {}
 
   private:
     WaitKind _kind;
-    double _seconds = 0.0;
     std::function<bool()> _condition;
 };
 
@@ -118,11 +127,11 @@ inline WaitAwaiter WaitRealSeconds(float seconds) {
     return WaitAwaiter(WaitKind::RealSeconds, seconds);
 }
 // Goes on at once when the condition already holds; otherwise checked once per frame.
-inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return WaitAwaiter(WaitKind::Until, std::move(condition));
+inline ConditionAwaiter WaitUntil(std::function<bool()> condition) {
+    return ConditionAwaiter(WaitKind::Until, std::move(condition));
 }
-inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return WaitAwaiter(WaitKind::While, std::move(condition));
+inline ConditionAwaiter WaitWhile(std::function<bool()> condition) {
+    return ConditionAwaiter(WaitKind::While, std::move(condition));
 }
 // Resumes after the late per-frame hooks of this frame.
 inline WaitAwaiter WaitEndOfFrame() {
@@ -133,6 +142,9 @@ inline WaitAwaiter WaitPhysicsStep() {
     return WaitAwaiter(WaitKind::PhysicsStep, 0.0);
 }
 // Waits until a routine started elsewhere has ended.
-WaitAwaiter WaitFor(const RoutineHandle& routine);
+ConditionAwaiter WaitFor(const RoutineHandle& routine);
 
 }  // namespace Engine
+
+// The scheduler completes the waits declared above.
+#include "platform/core/RoutineScheduler.h"

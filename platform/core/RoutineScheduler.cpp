@@ -66,21 +66,6 @@ void RoutineScheduler::StopAll() {
     Compact();
 }
 
-void RoutineScheduler::Enqueue(RoutineEntry& entry) {
-    entry.queued = true;
-    switch (entry.wait.kind) {
-        case WaitKind::EndOfFrame:
-            _endOfFrameWaits.push_back(&entry);
-            break;
-        case WaitKind::PhysicsStep:
-            _physicsStepWaits.push_back(&entry);
-            break;
-        default:
-            _frameWaits.push_back(&entry);
-            break;
-    }
-}
-
 template <class Ready>
 void RoutineScheduler::ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& ready) {
     if (_passDepth > 0) throw std::logic_error("routine passes do not nest");
@@ -145,25 +130,28 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
     entry.resuming = true;
     entry.leaf.resume();
     entry.resuming = false;
+    if (entry.state == RoutineState::Stopped || entry.root.done()) [[unlikely]]
+        AfterBodyStopped(entry);
+}
+
+void RoutineScheduler::AfterBodyStopped(RoutineEntry& entry) {
     if (entry.state == RoutineState::Stopped) {
         // Stopped from inside its own body: the frame could not be destroyed while it ran.
         entry.root.destroy();
         entry.root = {};
         return;
     }
-    if (entry.root.done()) {
-        if (auto error = entry.root.promise().error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& failure) {
-                Debug::LogError(std::string("Routine ended by an exception: ") + failure.what());
-            } catch (...) {
-                Debug::LogError("Routine ended by an unknown exception");
-            }
-            End(entry, RoutineState::Failed);
-        } else {
-            End(entry, RoutineState::Succeeded);
+    if (auto error = entry.root.promise().error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            Debug::LogError(std::string("Routine ended by an exception: ") + failure.what());
+        } catch (...) {
+            Debug::LogError("Routine ended by an unknown exception");
         }
+        End(entry, RoutineState::Failed);
+    } else {
+        End(entry, RoutineState::Succeeded);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 
 namespace Engine {
 
@@ -56,12 +57,26 @@ class RoutineScheduler {
 
     int RunningCount() const;
     // Called by a wait when its routine suspends.
-    void Enqueue(RoutineEntry& entry);
+    void Enqueue(RoutineEntry& entry) {
+        entry.queued = true;
+        switch (entry.wait.kind) {
+            case WaitKind::EndOfFrame:
+                _endOfFrameWaits.push_back(&entry);
+                break;
+            case WaitKind::PhysicsStep:
+                _physicsStepWaits.push_back(&entry);
+                break;
+            default:
+                _frameWaits.push_back(&entry);
+                break;
+        }
+    }
 
   private:
     template <class Ready>
     void ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& ready);
     void Resume(RoutineEntry& entry);
+    void AfterBodyStopped(RoutineEntry& entry);
     void End(RoutineEntry& entry, RoutineState state);
     void Compact();
 
@@ -77,5 +92,20 @@ class RoutineScheduler {
 
 // Starts a routine that no component owns; it runs until it ends.
 RoutineHandle StartRoutine(Routine routine);
+
+// Inline so that a frame wait costs no call on the hot path of every routine.
+void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) const {
+    RoutineEntry& entry = *waiting.promise().entry;
+    entry.leaf = waiting;
+    entry.wait.kind = _kind;
+    if (_kind == WaitKind::Seconds) {
+        entry.wait.until = Time::GameTimePrecise() + _seconds;
+    } else if (_kind == WaitKind::RealSeconds) {
+        entry.wait.until = Time::RealTimePrecise() + _seconds;
+    }
+    entry.waitFrame = Time::FrameCount();
+    entry.waitPhysicsStep = Time::PhysicsStepCount();
+    entry.scheduler->Enqueue(entry);
+}
 
 }  // namespace Engine

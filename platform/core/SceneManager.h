@@ -22,7 +22,7 @@ class SceneLoad {
     SceneLoad() : _done(std::make_shared<bool>(false)) {}
     bool IsDone() const { return *_done; }
     // For co_await: waits until the load is done.
-    WaitAwaiter Wait() const {
+    ConditionAwaiter Wait() const {
         return WaitUntil([done = _done] { return *done; });
     }
 

@@ -22,7 +22,8 @@ Routine Count(int* counter, WaitAwaiter (*wait)()) {
     }
 }
 
-Routine Mark(std::vector<std::int64_t>* frames, std::function<WaitAwaiter()> wait) {
+template <class MakeWait>
+Routine Mark(std::vector<std::int64_t>* frames, MakeWait wait) {
     frames->push_back(Time::FrameCount());
     co_await wait();
     frames->push_back(Time::FrameCount());
@@ -46,20 +47,30 @@ TEST_F(Routines, BodyRunsAtOnceUpToFirstWait) {
 TEST(RoutineWaits, EachWaitResumesInItsFrame) {
     struct Case {
         const char* name;
-        std::function<WaitAwaiter()> wait;
+        std::function<Routine(std::vector<std::int64_t>*)> start;
         std::int64_t resumedFrame;
     };
     // Every routine starts in the per-frame hook of frame 1, at 1/60 s of game time.
     const Case cases[] = {
-        {"next frame", NextFrame, 2},
-        {"end of frame", WaitEndOfFrame, 1},
-        {"seconds of game time", [] { return WaitSeconds(0.09f); }, 7},
-        {"zero seconds", [] { return WaitSeconds(0.f); }, 2},
-        {"real seconds", [] { return WaitRealSeconds(0.04f); }, 4},
-        {"until, already true", [] { return WaitUntil([] { return true; }); }, 1},
-        {"until", [] { return WaitUntil([] { return Time::FrameCount() >= 5; }); }, 5},
-        {"while", [] { return WaitWhile([] { return Time::FrameCount() < 5; }); }, 5},
-        {"physics step", WaitPhysicsStep, 2},
+        {"next frame", [](auto* frames) { return Mark(frames, NextFrame); }, 2},
+        {"end of frame", [](auto* frames) { return Mark(frames, WaitEndOfFrame); }, 1},
+        {"seconds of game time", [](auto* frames) { return Mark(frames, [] { return WaitSeconds(0.09f); }); },
+         7},
+        {"zero seconds", [](auto* frames) { return Mark(frames, [] { return WaitSeconds(0.f); }); }, 2},
+        {"real seconds", [](auto* frames) { return Mark(frames, [] { return WaitRealSeconds(0.04f); }); }, 4},
+        {"until, already true",
+         [](auto* frames) { return Mark(frames, [] { return WaitUntil([] { return true; }); }); }, 1},
+        {"until",
+         [](auto* frames) {
+             return Mark(frames, [] { return WaitUntil([] { return Time::FrameCount() >= 5; }); });
+         },
+         5},
+        {"while",
+         [](auto* frames) {
+             return Mark(frames, [] { return WaitWhile([] { return Time::FrameCount() < 5; }); });
+         },
+         5},
+        {"physics step", [](auto* frames) { return Mark(frames, WaitPhysicsStep); }, 2},
     };
     for (const Case& c : cases) {
         std::vector<std::string> log;
@@ -67,7 +78,7 @@ TEST(RoutineWaits, EachWaitResumesInItsFrame) {
         Runtime runtime;
         auto& recorder = GameObject::Create("host").AddComponent<Recorder>(&log);
         recorder.onUpdate = [&] {
-            if (Time::FrameCount() == 1) recorder.StartRoutine(Mark(&frames, c.wait));
+            if (Time::FrameCount() == 1) recorder.StartRoutine(c.start(&frames));
         };
         runtime.StepFrames(10, 1.f / 60.f);
         ASSERT_EQ(frames.size(), 2u) << c.name;
