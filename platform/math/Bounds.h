@@ -1,4 +1,4 @@
-// An axis-aligned box in world space, as a collider's bounds or a region to test against.
+// An axis-aligned box in world space, such as a collider's bounds.
 #pragma once
 
 #include "platform/math/Vector.h"
@@ -12,12 +12,6 @@ struct Bounds {
     Vector3 Center() const { return (min + max) * 0.5f; }
     Vector3 Size() const { return max - min; }
     Vector3 Extents() const { return (max - min) * 0.5f; }
-    bool Contains(const Vector3& point) const {
-        return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
-    }
-    bool Intersects(const Bounds& other) const {
-        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
-    }
     void Encapsulate(const Vector3& point) {
         min = glm::min(min, point);
         max = glm::max(max, point);

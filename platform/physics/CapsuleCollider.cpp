@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/ShapeQueries.h"

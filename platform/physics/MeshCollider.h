@@ -1,5 +1,4 @@
-// A triangle mesh in the object's local frame, for roads and ramps; it never becomes part of a simulated
-// body.
+// A triangle mesh in the object's local frame, for roads and ramps; never part of a simulated body.
 #pragma once
 
 #include <memory>

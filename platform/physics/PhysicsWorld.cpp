@@ -160,10 +160,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     body._bodyId = 0;
 }
 
-void PhysicsWorld::DropBody(Rigidbody& body) {
-    RemoveBody(body);
-}
-
 void PhysicsWorld::BodyChanged(Rigidbody& body) {
     MarkPending(body);
 }

@@ -1,5 +1,4 @@
-// The physics service of a runtime: keeps Bullet in step with the scene, steps it, reports contacts, casts
-// rays.
+// The physics service of a runtime: keeps Bullet in step with the scene, steps it, reports contacts.
 #pragma once
 
 #include <cstdint>
@@ -65,7 +64,6 @@ class PhysicsWorld : public RuntimeSystem {
     void ColliderChanged(Collider& collider, bool shapeChanged);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
-    void DropBody(Rigidbody& body);
     void BodyChanged(Rigidbody& body);
 
     void MarkPending(Collider& collider);

@@ -1,5 +1,4 @@
-// What a Bullet object stands for, kept in its user pointer: one collider, or a dynamic body's solid
-// colliders.
+// What a Bullet object stands for, kept in its user pointer: a collider, or a dynamic body's colliders.
 #pragma once
 
 #include <cstdint>

@@ -27,7 +27,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
 Rigidbody::~Rigidbody() {
     // Torn-down bodies have left already; this covers one deleted without its OnDisable.
     if (_bodyId != 0 && Runtime::Exists()) {
-        if (PhysicsWorld* world = Runtime::Current().FindService<PhysicsWorld>()) world->DropBody(*this);
+        if (PhysicsWorld* world = Runtime::Current().FindService<PhysicsWorld>()) world->RemoveBody(*this);
     }
 }
 

@@ -1,5 +1,4 @@
-// A body the physics world moves: a dynamic one falls, collides and drives its object; a kinematic one
-// follows its object. The colliders on its object and below it belong to it.
+// A rigid body: a dynamic one falls, collides and drives its object; a kinematic one follows its object.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +12,7 @@ namespace Engine {
 
 struct RigidbodyProxy;
 
+// The colliders on its object and below it (down to another body) belong to it.
 class Rigidbody : public Cloneable<Rigidbody, Component> {
   public:
     Rigidbody();

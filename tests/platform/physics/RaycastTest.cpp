@@ -118,7 +118,7 @@ TEST_F(Raycasts, FindTheNearestOfSeveral) {
     }
 }
 
-TEST_F(Raycasts, RespectLengthDirectionAndEnabling) {
+TEST_F(Raycasts, StopAtTheirLengthAndSkipDisabledColliders) {
     GameObject& wall = Box("wall", {0.f, 0.f, 5.f});
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(VECTOR3_ZERO, VECTOR3_FORWARD, 4.f, hit));
