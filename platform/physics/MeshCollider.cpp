@@ -54,9 +54,10 @@ bool MeshCollider::RaycastShape(const ColliderPose& pose, const Vector3& origin,
     // Bullet's fraction of a long ray is coarse; the plane of the triangle found gives the exact distance.
     const auto& indices = _mesh->Indices();
     const auto& vertices = _mesh->Vertices();
-    const Vector3 a = pose.ToWorld(Center() + vertices[indices[3 * triangle]]);
-    const Vector3 b = pose.ToWorld(Center() + vertices[indices[3 * triangle + 1]]);
-    const Vector3 c = pose.ToWorld(Center() + vertices[indices[3 * triangle + 2]]);
+    const std::size_t first = 3 * static_cast<std::size_t>(triangle);
+    const Vector3 a = pose.ToWorld(Center() + vertices[indices[first]]);
+    const Vector3 b = pose.ToWorld(Center() + vertices[indices[first + 1]]);
+    const Vector3 c = pose.ToWorld(Center() + vertices[indices[first + 2]]);
     Vector3 normal = glm::cross(b - a, c - a);
     const float normalLength = glm::length(normal);
     const float approach = glm::dot(direction, normal);

@@ -1,6 +1,10 @@
 // Rigid bodies: forces and impulses, gravity, drag, kinematic following, switching kinds, compound parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -167,6 +171,33 @@ TEST_F(Rigidbodies, CollidersOnChildObjectsMoveWithTheirBody) {
     ASSERT_TRUE(Physics::Raycast({0.f, 10.f, 0.f}, -VECTOR3_UP, hit));
     EXPECT_EQ(hit.collider, &footCollider);
     EXPECT_NEAR(hit.point.y, 1.f, 0.02f);
+}
+
+TEST_F(Rigidbodies, LandOnAMeshAndCarryTheirTriggers) {
+    GameObject& road = GameObject::Create("road");
+    road.AddComponent<MeshCollider>(
+        std::vector<Vector3>{{-5.f, 0.f, -5.f}, {-5.f, 0.f, 5.f}, {5.f, 0.f, -5.f}, {5.f, 0.f, 5.f}},
+        std::vector<int>{0, 1, 2, 2, 1, 3});
+    Box("zone", {0.f, 3.f, 0.f}, {4.f, 0.5f, 4.f}, true, true);
+    GameObject& crate = Box("crate", {0.f, 6.f, 0.f});
+    Body(crate, false);
+    // A sensor riding on the crate, as a floor's soldiers ride on it.
+    GameObject& sensor = GameObject::Create("sensor", crate.GetTransform());
+    sensor.GetTransform().SetLocalPosition({0.f, 1.f, 0.f});
+    sensor.AddComponent<ContactRecorder>(&log, "sensor");
+    sensor.AddComponent<BoxCollider>(Vector3(0.5f)).SetTrigger(true);
+    StepPhysics(100);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(sensor.GetTransform().Position().y, 1.5f, 0.02f);
+    // The crate and its sensor each passed through the zone; the sensor never touched its own crate.
+    using Log = std::vector<std::string>;
+    Log sensorLines;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(sensorLines), [](const std::string& line) {
+        return line.rfind("sensor.", 0) == 0 && line.find("Stay") == std::string::npos;
+    });
+    EXPECT_EQ(sensorLines, (Log{"sensor.Enter(zone)", "sensor.Exit(zone)"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "zone.Enter(crate)"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "zone.Exit(crate)"), 1);
 }
 
 TEST_F(Rigidbodies, SettingsAreCheckedAndCopied) {

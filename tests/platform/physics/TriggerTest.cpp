@@ -1,6 +1,9 @@
 // Trigger and collision contacts: enter, stay and exit once each, both sides, and contacts that end early.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
