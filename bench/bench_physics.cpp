@@ -66,7 +66,8 @@ void RunRays(benchmark::State& state, const std::vector<Ray>& rays, float maxDis
 static void BM_FootRayAmong500StaticBoxes(benchmark::State& state) {
     Runtime runtime;
     BuildBoxField();
-    runtime.Step(0.02f);
+    // A second of play, so Bullet has settled the still boxes into its fixed tree.
+    runtime.StepFrames(50, 0.02f);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-1.f, 73.f);
     std::uniform_real_distribution<float> z(-1.f, 58.f);
@@ -80,7 +81,8 @@ BENCHMARK(BM_FootRayAmong500StaticBoxes);
 static void BM_LevelRayAcross500StaticBoxes(benchmark::State& state) {
     Runtime runtime;
     BuildBoxField();
-    runtime.Step(0.02f);
+    // A second of play, so Bullet has settled the still boxes into its fixed tree.
+    runtime.StepFrames(50, 0.02f);
     std::mt19937 random(11);
     std::uniform_real_distribution<float> x(0.f, 72.f);
     std::uniform_real_distribution<float> z(0.f, 57.f);

@@ -17,6 +17,10 @@ constexpr int GROUP_MOVING = 2;
 constexpr float CONTACT_OFFSET = 0.01f;
 // Triggers count overlaps deeper than this, so boxes set side by side do not touch.
 constexpr float TRIGGER_DEPTH = 1e-4f;
+// Objects added one by one leave the broadphase trees lopsided; past this many they are rebuilt.
+constexpr int TIDY_AFTER_ADDING = 64;
+// Steps after which Bullet has moved objects that stay still into its fixed tree, one by one.
+constexpr int STEPS_TO_SETTLE = 3;
 
 const ProxyTag& TagOf(const btCollisionObject* object) {
     return *static_cast<const ProxyTag*>(object->getUserPointer());
@@ -99,6 +103,8 @@ BulletWorld::BulletWorld()
     // Static objects sleep; their bounds are refreshed when they move, not every step.
     _world->setForceUpdateAllAabbs(false);
     _world->setGravity(btVector3(0.f, 0.f, 0.f));
+    // Still objects keep the tree rebuilt for them; Bullet's steady reinsertion would only unbalance it.
+    _broadphase->m_fupdates = 0;
 }
 
 BulletWorld::~BulletWorld() = default;
@@ -107,6 +113,14 @@ void BulletWorld::Add(btRigidBody& object, bool isStatic, bool collides) {
     const int group = !collides ? 0 : isStatic ? GROUP_STATIC : GROUP_MOVING;
     const int mask = !collides ? 0 : isStatic ? GROUP_MOVING : GROUP_STATIC | GROUP_MOVING;
     _world->addRigidBody(&object, group, mask);
+    ++_addedSinceTidy;
+}
+
+void BulletWorld::TidyAfterAdding() {
+    if (_addedSinceTidy < TIDY_AFTER_ADDING) return;
+    _broadphase->optimize();
+    _addedSinceTidy = 0;
+    _stepsUntilSettled = STEPS_TO_SETTLE;
 }
 
 void BulletWorld::Remove(btRigidBody& object) {
@@ -130,6 +144,7 @@ void BulletWorld::RefreshBounds(btRigidBody& object) {
 void BulletWorld::Step(float dt) {
     // No substeps: the runtime already calls once per fixed step.
     _world->stepSimulation(dt, 0);
+    if (_stepsUntilSettled > 0 && --_stepsUntilSettled == 0) _broadphase->optimize();
 }
 
 void BulletWorld::CollectContacts(std::vector<FoundContact>& found) const {

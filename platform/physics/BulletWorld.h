@@ -39,6 +39,9 @@ class BulletWorld {
     void Add(btRigidBody& object, bool isStatic, bool collides = true);
     void Remove(btRigidBody& object);
     void RefreshBounds(btRigidBody& object);
+    // Rebuilds the broadphase trees once many objects have joined, as when a scene is built, and again
+    // when Bullet has moved the still ones into its tree of fixed objects.
+    void TidyAfterAdding();
     void Step(float dt);
 
     // Contact points of the last step that count: touching for solids, overlapping for triggers.
@@ -53,6 +56,8 @@ class BulletWorld {
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btOverlapFilterCallback> _filter;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    int _addedSinceTidy = 0;
+    int _stepsUntilSettled = 0;
 };
 
 }  // namespace Engine

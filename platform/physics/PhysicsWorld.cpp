@@ -241,6 +241,7 @@ void PhysicsWorld::Flush() {
     for (RigidbodyProxy* body : _dynamic) {
         if (body->rebuild) RebuildBody(*body);
     }
+    _bullet->TidyAfterAdding();
 }
 
 void PhysicsWorld::RefreshBody(Rigidbody& body) {
