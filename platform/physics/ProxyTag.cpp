@@ -1,0 +1,22 @@
+// What a Bullet object stands for, and which pairs of them can report contacts.
+#include "platform/physics/ProxyTag.h"
+
+#include "platform/physics/RigidbodyProxy.h"
+
+namespace Engine {
+
+Collider* ProxyTag::ColliderAt(int childIndex) const {
+    if (collider != nullptr) return collider;
+    if (body == nullptr || childIndex < 0 || childIndex >= static_cast<int>(body->children.size())) {
+        return nullptr;
+    }
+    return body->children[childIndex];
+}
+
+bool ProxyTag::Interact(const ProxyTag& a, const ProxyTag& b) {
+    if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;
+    if (a.trigger || b.trigger) return a.bodyId != 0 || b.bodyId != 0;
+    return a.dynamic || b.dynamic;
+}
+
+}  // namespace Engine
