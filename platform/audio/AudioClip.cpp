@@ -1,0 +1,38 @@
+// A sound asset.
+#include "platform/audio/AudioClip.h"
+
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "platform/core/Debug.h"
+
+namespace Engine {
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+    std::filesystem::path found = file;
+    std::error_code error;
+    if (!file.has_extension()) {
+        for (const char* extension : {".wav", ".ogg"}) {
+            std::filesystem::path candidate = file;
+            candidate += extension;
+            if (std::filesystem::is_regular_file(candidate, error)) {
+                found = candidate;
+                break;
+            }
+        }
+    }
+    if (!std::filesystem::is_regular_file(found, error)) {
+        Debug::LogWarning(fmt::format("no sound file at {}", file.string()));
+        return nullptr;
+    }
+    std::string problem;
+    const std::optional<AudioFileInfo> info = AudioFileInfo::Read(found, problem);
+    if (!info) {
+        Debug::LogWarning(fmt::format("sound file {} cannot be used: {}", found.string(), problem));
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(found.stem().string(), found, *info);
+}
+
+}  // namespace Engine
