@@ -6,10 +6,15 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/util/Resources.h"
 
 namespace Engine {
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    return LoadFile(Resources::PathOf(resourcePath));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
     std::filesystem::path found = file;
     std::error_code error;
     if (!file.has_extension()) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/AudioFileInfo.h"
 
@@ -12,9 +13,12 @@ namespace Engine {
 
 class AudioClip {
   public:
-    // A WAV or Ogg Vorbis file; a path without extension tries ".wav", then ".ogg". Null, with a
-    // warning, when no such file exists or it cannot be read.
-    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+    // A WAV or Ogg Vorbis file under the resource root ("sound/SE/se_button_push"); a path without
+    // extension tries ".wav", then ".ogg". Null, with a warning, when no such file exists or it
+    // cannot be read.
+    static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+    // The same for a file anywhere.
+    static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file);
 
     // A clip without sound, which ends as soon as it plays.
     explicit AudioClip(std::string name) : _name(std::move(name)) {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
@@ -30,11 +31,15 @@ class CameraNoise : public Cloneable<CameraNoise, Component> {
     // Changes per second at frequency gain 1.
     float Frequency() const { return _frequency; }
     void SetFrequency(float hertz) { _frequency = hertz; }
-    std::uint32_t Seed() const { return _seed; }
+    // Drawn from the engine's random generator when the component wakes, unless set before.
+    std::uint32_t Seed() const { return _seed.value_or(0); }
     void SetSeed(std::uint32_t seed) { _seed = seed; }
 
     // Moves the noise on by deltaTime and reads it.
     Offset Sample(float deltaTime);
+
+  protected:
+    void Awake() override;
 
   private:
     float Channel(int channel) const;
@@ -44,7 +49,7 @@ class CameraNoise : public Cloneable<CameraNoise, Component> {
     Vector3 _positionAmplitude{0.f};
     Vector3 _rotationAmplitude{1.f, 1.f, 1.f};
     float _frequency = 1.f;
-    std::uint32_t _seed = 1;
+    std::optional<std::uint32_t> _seed;
     double _time = 0.0;
 };
 

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace SoundFiles {
 
 inline void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
@@ -23,6 +21,7 @@ inline void Put16(std::vector<unsigned char>& out, std::uint16_t v) {
 }
 
 inline void Save(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
@@ -80,21 +79,5 @@ inline void WriteOggVorbis(const std::filesystem::path& file, int rate, int chan
     PutOggPage(out, 4, 999999, 78, 0, std::vector<unsigned char>(20, 0x55));
     Save(file, out);
 }
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
-  public:
-    TempFolder()
-        : _path(std::filesystem::temp_directory_path() /
-                ("tr-sound-" + std::to_string(::getpid()) + "-" + std::to_string(_count++))) {
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-
-  private:
-    static inline int _count = 0;
-    std::filesystem::path _path;
-};
 
 }  // namespace SoundFiles

@@ -3,13 +3,15 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Debug.h"
+#include "support/AssetRootScope.h"
 #include "support/SoundFiles.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 
 class AudioClips : public ::testing::Test {
   protected:
-    SoundFiles::TempFolder folder;
+    TempFolder folder;
     LogCapture log;
 };
 
@@ -25,14 +27,14 @@ TEST_F(AudioClips, LengthComesFromTheFileHeaders) {
                 {"streamed.wav", 8000, 1, 2000, true}};
     for (const auto& w : wavs) {
         SoundFiles::WriteWav(folder.Path() / w.name, w.rate, w.channels, w.frames, w.streamed);
-        const auto clip = AudioClip::Load(folder.Path() / w.name);
+        const auto clip = AudioClip::LoadFile(folder.Path() / w.name);
         ASSERT_NE(clip, nullptr) << w.name;
         EXPECT_FLOAT_EQ(clip->Length(), float(w.frames) / w.rate) << w.name;
         EXPECT_EQ(clip->Channels(), w.channels) << w.name;
         EXPECT_EQ(clip->Frequency(), w.rate) << w.name;
     }
     SoundFiles::WriteOggVorbis(folder.Path() / "music.ogg", 44100, 2, 88200);
-    const auto music = AudioClip::Load(folder.Path() / "music.ogg");
+    const auto music = AudioClip::LoadFile(folder.Path() / "music.ogg");
     ASSERT_NE(music, nullptr);
     EXPECT_FLOAT_EQ(music->Length(), 2.f);
     EXPECT_EQ(music->Channels(), 2);
@@ -41,25 +43,34 @@ TEST_F(AudioClips, LengthComesFromTheFileHeaders) {
 
 TEST_F(AudioClips, PathWithoutExtensionFindsWavThenOgg) {
     SoundFiles::WriteOggVorbis(folder.Path() / "se_coin.ogg", 48000, 1, 24000);
-    auto clip = AudioClip::Load(folder.Path() / "se_coin");
+    auto clip = AudioClip::LoadFile(folder.Path() / "se_coin");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->File().extension(), ".ogg");
     SoundFiles::WriteWav(folder.Path() / "se_coin.wav", 48000, 1, 4800);
-    clip = AudioClip::Load(folder.Path() / "se_coin");
+    clip = AudioClip::LoadFile(folder.Path() / "se_coin");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->File().extension(), ".wav");
     EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
 }
 
+TEST_F(AudioClips, ResourcePathsAreUnderTheAssetRoot) {
+    const AssetRootScope root(folder.Path());
+    SoundFiles::WriteWav(folder.Path() / "sound/SE/se_button_push.wav", 8000, 1, 4000);
+    const auto clip = AudioClip::Load("sound/SE/se_button_push");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+    EXPECT_EQ(AudioClip::Load("sound/SE/missing"), nullptr);
+}
+
 TEST_F(AudioClips, MissingOrUnusableFilesGiveNoClipAndAWarning) {
-    EXPECT_EQ(AudioClip::Load(folder.Path() / "nothing"), nullptr);
+    EXPECT_EQ(AudioClip::LoadFile(folder.Path() / "nothing"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no sound file"));
     SoundFiles::Save(folder.Path() / "text.wav",
                      {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'});
-    EXPECT_EQ(AudioClip::Load(folder.Path() / "text.wav"), nullptr);
+    EXPECT_EQ(AudioClip::LoadFile(folder.Path() / "text.wav"), nullptr);
     SoundFiles::Save(folder.Path() / "cut.wav",
                      {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm'});
-    EXPECT_EQ(AudioClip::Load(folder.Path() / "cut.wav"), nullptr);
+    EXPECT_EQ(AudioClip::LoadFile(folder.Path() / "cut.wav"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no data chunk"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
 }

@@ -9,6 +9,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Rotation.h"
+#include "platform/util/Random.h"
 #include "support/RuntimeFixture.h"
 
 using namespace Engine;
@@ -176,6 +177,13 @@ TEST_F(CameraBrains, NoiseIsSeededSmoothAndScaledByItsGain) {
     EXPECT_LT(largestStep, 0.1f);
     EXPECT_NE(other.Sample(0.5f).position.x, same.Sample(0.f).position.x);
 
+    // Unset seeds come from the engine's generator, so a run's seed fixes the shake too.
+    Random::InitState(42);
+    const std::uint32_t drawn =
+        MakeVirtual("drawn", {0, 0, 0}).GetGameObject().AddComponent<CameraNoise>().Seed();
+    Random::InitState(42);
+    EXPECT_EQ(MakeVirtual("again", {0, 0, 0}).GetGameObject().AddComponent<CameraNoise>().Seed(), drawn);
+
     a.SetAmplitudeGain(0.f);
     const CameraNoise::Offset still = a.Sample(0.3f);
     ExpectNear(still.position, {0, 0, 0}, 0.f);
@@ -185,6 +193,7 @@ TEST_F(CameraBrains, NoiseIsSeededSmoothAndScaledByItsGain) {
 TEST_F(CameraBrains, NoiseShakesTheMainCameraAroundTheCameraPose) {
     VirtualCamera& run = MakeVirtual("run", {0, 0, 0});
     auto& noise = run.GetGameObject().AddComponent<CameraNoise>();
+    noise.SetSeed(3);
     noise.SetPositionAmplitude({1, 1, 1});
     Step(20);
     EXPECT_GT(glm::length(MainPosition()), 0.f);

@@ -10,6 +10,7 @@
 #include "render/audio/SdlAudioDevice.h"
 #include "support/RuntimeFixture.h"
 #include "support/SoundFiles.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 
@@ -26,11 +27,11 @@ TEST_F(SdlAudio, PlaysClipsThroughTheEngine) {
     SdlAudioDevice& output = *device;
     AudioEngine::Current().SetDevice(std::move(device));
 
-    SoundFiles::TempFolder folder;
+    TempFolder folder;
     SoundFiles::WriteWav(folder.Path() / "tone.wav", 22050, 1, 22050);
     SoundFiles::Save(folder.Path() / "broken.wav", {'R', 'I', 'F', 'F', 9, 0, 0, 0, 'W', 'A', 'V', 'E', 'x'});
     auto& source = GameObject::Create("speaker").AddComponent<AudioSource>();
-    source.SetClip(AudioClip::Load(folder.Path() / "tone.wav"));
+    source.SetClip(AudioClip::LoadFile(folder.Path() / "tone.wav"));
     source.Play();
     source.PlayOneShot(
         std::make_shared<AudioClip>("broken", folder.Path() / "broken.wav", AudioFileInfo{8000, 1, 8000}));
