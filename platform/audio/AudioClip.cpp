@@ -1,6 +1,8 @@
 // A sound asset.
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cctype>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -11,33 +13,35 @@
 namespace Engine {
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    return LoadFile(Resources::PathOf(resourcePath));
+    const std::filesystem::path path = Resources::PathOf(resourcePath);
+    std::error_code error;
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".wav" || extension == ".ogg") {
+        return std::filesystem::is_regular_file(path, error) ? LoadFile(path) : nullptr;
+    }
+    for (const char* added : {".wav", ".ogg"}) {
+        std::filesystem::path candidate = path;
+        candidate += added;
+        if (std::filesystem::is_regular_file(candidate, error)) return LoadFile(candidate);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
-    std::filesystem::path found = file;
     std::error_code error;
-    if (!file.has_extension()) {
-        for (const char* extension : {".wav", ".ogg"}) {
-            std::filesystem::path candidate = file;
-            candidate += extension;
-            if (std::filesystem::is_regular_file(candidate, error)) {
-                found = candidate;
-                break;
-            }
-        }
-    }
-    if (!std::filesystem::is_regular_file(found, error)) {
+    if (!std::filesystem::is_regular_file(file, error)) {
         Debug::LogWarning(fmt::format("no sound file at {}", file.string()));
         return nullptr;
     }
     std::string problem;
-    const std::optional<AudioFileInfo> info = AudioFileInfo::Read(found, problem);
+    const std::optional<AudioFileInfo> info = AudioFileInfo::Read(file, problem);
     if (!info) {
-        Debug::LogWarning(fmt::format("sound file {} cannot be used: {}", found.string(), problem));
+        Debug::LogWarning(fmt::format("sound file {} cannot be used: {}", file.string(), problem));
         return nullptr;
     }
-    return std::make_shared<AudioClip>(found.stem().string(), found, *info);
+    return std::make_shared<AudioClip>(file.stem().string(), file, *info);
 }
 
 }  // namespace Engine

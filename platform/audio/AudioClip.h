@@ -8,24 +8,24 @@
 #include <string_view>
 
 #include "platform/audio/AudioFileInfo.h"
+#include "platform/resources/Asset.h"
 
 namespace Engine {
 
-class AudioClip {
+class AudioClip final : public Asset {
   public:
-    // A WAV or Ogg Vorbis file under the resource root ("sound/SE/se_button_push"); a path without
-    // extension tries ".wav", then ".ogg". Null, with a warning, when no such file exists or it
-    // cannot be read.
+    // The sound file at a resource path ("sound/SE/se_button_push"): as written when it ends in .wav
+    // or .ogg, else with ".wav", then ".ogg" added. Null when there is none, with a warning when the
+    // file cannot be read. AssetLoader finds clips through this.
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
-    // The same for a file anywhere.
+    // A WAV or Ogg Vorbis file anywhere; null, with a warning, when it is missing or cannot be read.
     static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file);
 
     // A clip without sound, which ends as soon as it plays.
-    explicit AudioClip(std::string name) : _name(std::move(name)) {}
+    explicit AudioClip(std::string name) : Asset(std::move(name)) {}
     AudioClip(std::string name, std::filesystem::path file, const AudioFileInfo& info)
-        : _name(std::move(name)), _file(std::move(file)), _info(info) {}
+        : Asset(std::move(name)), _file(std::move(file)), _info(info) {}
 
-    const std::string& Name() const { return _name; }
     // Empty for a clip without sound.
     const std::filesystem::path& File() const { return _file; }
     float Length() const { return static_cast<float>(_info.Length()); }
@@ -35,7 +35,6 @@ class AudioClip {
     std::int64_t Frames() const { return _info.frames; }
 
   private:
-    std::string _name;
     std::filesystem::path _file;
     AudioFileInfo _info;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Debug.h"
+#include "platform/resources/AssetLoader.h"
 #include "support/AssetRootScope.h"
 #include "support/SoundFiles.h"
 #include "support/TempFolder.h"
@@ -41,29 +42,29 @@ TEST_F(AudioClips, LengthComesFromTheFileHeaders) {
     EXPECT_EQ(music->Name(), "music");
 }
 
-TEST_F(AudioClips, PathWithoutExtensionFindsWavThenOgg) {
-    SoundFiles::WriteOggVorbis(folder.Path() / "se_coin.ogg", 48000, 1, 24000);
-    auto clip = AudioClip::LoadFile(folder.Path() / "se_coin");
+TEST_F(AudioClips, ResourcePathsFindWavThenOggUnderTheAssetRoot) {
+    const AssetRootScope root(folder.Path());
+    SoundFiles::WriteOggVorbis(folder.Path() / "sound/SE/se_coin.ogg", 48000, 1, 24000);
+    auto clip = AudioClip::Load("sound/SE/se_coin");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->File().extension(), ".ogg");
-    SoundFiles::WriteWav(folder.Path() / "se_coin.wav", 48000, 1, 4800);
-    clip = AudioClip::LoadFile(folder.Path() / "se_coin");
+    SoundFiles::WriteWav(folder.Path() / "sound/SE/se_coin.wav", 48000, 1, 4800);
+    clip = AudioClip::Load("sound/SE/se_coin");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->File().extension(), ".wav");
     EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
-}
-
-TEST_F(AudioClips, ResourcePathsAreUnderTheAssetRoot) {
-    const AssetRootScope root(folder.Path());
-    SoundFiles::WriteWav(folder.Path() / "sound/SE/se_button_push.wav", 8000, 1, 4000);
-    const auto clip = AudioClip::Load("sound/SE/se_button_push");
-    ASSERT_NE(clip, nullptr);
-    EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+    EXPECT_EQ(clip->Name(), "se_coin");
+    EXPECT_NE(AudioClip::Load("sound/SE/se_coin.ogg"), nullptr);
     EXPECT_EQ(AudioClip::Load("sound/SE/missing"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+    // The asset loader hands out clips, also for a path naming the file in full.
+    EXPECT_NE(AssetLoader::Load<AudioClip>("sound/SE/se_coin"), nullptr);
+    EXPECT_NE(AssetLoader::Load<AudioClip>("sound/SE/se_coin.wav"), nullptr);
 }
 
 TEST_F(AudioClips, MissingOrUnusableFilesGiveNoClipAndAWarning) {
-    EXPECT_EQ(AudioClip::LoadFile(folder.Path() / "nothing"), nullptr);
+    EXPECT_EQ(AudioClip::LoadFile(folder.Path() / "nothing.wav"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no sound file"));
     SoundFiles::Save(folder.Path() / "text.wav",
                      {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'});
