@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/resources/TextAsset.h"
 #include "platform/util/Resources.h"
 
@@ -30,6 +31,8 @@ void AssetLoader::Unregister(const std::string& path) {
 std::vector<std::shared_ptr<Asset>> AssetLoader::LoadAll(std::string_view path) {
     if (const auto provider = Providers().find(path); provider != Providers().end())
         return provider->second();
+    // Sounds first: a ".wav" named in full would otherwise come back as text.
+    if (auto clip = AudioClip::Load(path)) return {std::move(clip)};
     for (const char* extension : TEXT_EXTENSIONS) {
         const std::string file = std::string(path) + extension;
         if (auto text = Resources::LoadText(file)) {

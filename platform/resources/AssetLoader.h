@@ -1,4 +1,4 @@
-// Loads assets by path: those that code registers (templates, sprites), else text files of the asset root.
+// Loads assets by path: those code registers (templates, sprites), else sound or text files of the assets.
 #pragma once
 
 #include <functional>
@@ -20,8 +20,9 @@ class AssetLoader {
     static void Register(const std::string& path, Provider provider);
     static void Unregister(const std::string& path);
 
-    // Everything at path: a registered provider's assets, else the text file at path (as written, or with
-    // .txt, .json, .csv or .xml added) as a TextAsset named after the file; empty when nothing is there.
+    // Everything at path: a registered provider's assets, else the sound file at path as an AudioClip
+    // (AudioClip::Load), else the text file at path (as written, or with .txt, .json, .csv or .xml
+    // added) as a TextAsset named after the file; empty when nothing is there.
     static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view path);
 
     template <class T>
