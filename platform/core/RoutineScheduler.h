@@ -104,7 +104,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> wai
         entry.wait.until = Time::RealTimePrecise() + _seconds;
     }
     entry.waitFrame = Time::FrameCount();
-    entry.waitPhysicsStep = Time::PhysicsStepCount();
+    if (_kind == WaitKind::PhysicsStep) entry.waitPhysicsStep = Time::PhysicsStepCount();
     entry.scheduler->Enqueue(entry);
 }
 
