@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -46,15 +45,13 @@ void BuildBoxField() {
     }
 }
 
-using Ray = std::pair<Vector3, Vector3>;
-
 void RunRays(benchmark::State& state, const std::vector<Ray>& rays, float maxDistance) {
     RaycastHit hit;
     std::size_t next = 0;
     std::int64_t hits = 0;
     for (auto _ : state) {
         const Ray& ray = rays[next++ % rays.size()];
-        hits += Physics::Raycast(ray.first, ray.second, maxDistance, hit) ? 1 : 0;
+        hits += Physics::Raycast(ray, maxDistance, hit) ? 1 : 0;
         benchmark::DoNotOptimize(hit);
     }
     state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());

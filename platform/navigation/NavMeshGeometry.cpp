@@ -1,26 +1,26 @@
 // Gathering build triangles in world space.
 #include "platform/navigation/NavMeshGeometry.h"
 
-#include <array>
-
 namespace Engine {
 
 void NavMeshGeometry::AddMesh(const Mesh& mesh, const Matrix4& toWorld, bool walkable) {
     const int first = VertexCount();
     for (const Vector3& vertex : mesh.Vertices()) AddVertex(Vector3(toWorld * Vector4(vertex, 1.f)));
-    // A mirroring scale turns the triangles over; keep them facing the way the mesh meant.
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.f;
     const auto& indices = mesh.Indices();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const int a = first + static_cast<int>(indices[i]);
-        const int b = first + static_cast<int>(indices[i + 1]);
-        const int c = first + static_cast<int>(indices[i + 2]);
-        if (mirrored) {
-            _indices.insert(_indices.end(), {a, c, b});
-        } else {
-            _indices.insert(_indices.end(), {a, b, c});
-        }
-        _walkable.push_back(walkable);
+        AddTriangle(first + static_cast<int>(indices[i]), first + static_cast<int>(indices[i + 1]),
+                    first + static_cast<int>(indices[i + 2]), mirrored, walkable);
+    }
+}
+
+void NavMeshGeometry::AddTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices,
+                                   const Matrix4& toWorld, bool walkable) {
+    const int first = VertexCount();
+    for (const Vector3& vertex : vertices) AddVertex(Vector3(toWorld * Vector4(vertex, 1.f)));
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.f;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2], mirrored, walkable);
     }
 }
 
@@ -40,18 +40,18 @@ void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const M
                                         {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.f;
     for (const auto& face : FACES) {
-        for (const auto& triangle :
-             {std::array{face[0], face[1], face[2]}, std::array{face[0], face[2], face[3]}}) {
-            if (mirrored) {
-                _indices.insert(_indices.end(),
-                                {first + triangle[0], first + triangle[2], first + triangle[1]});
-            } else {
-                _indices.insert(_indices.end(),
-                                {first + triangle[0], first + triangle[1], first + triangle[2]});
-            }
-            _walkable.push_back(walkable);
-        }
+        AddTriangle(first + face[0], first + face[1], first + face[2], mirrored, walkable);
+        AddTriangle(first + face[0], first + face[2], first + face[3], mirrored, walkable);
     }
+}
+
+void NavMeshGeometry::AddTriangle(int a, int b, int c, bool mirrored, bool walkable) {
+    if (mirrored) {
+        _indices.insert(_indices.end(), {a, c, b});
+    } else {
+        _indices.insert(_indices.end(), {a, b, c});
+    }
+    _walkable.push_back(walkable);
 }
 
 int NavMeshGeometry::AddVertex(const Vector3& point) {

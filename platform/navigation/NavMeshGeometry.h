@@ -11,6 +11,9 @@ namespace Engine {
 class NavMeshGeometry {
   public:
     void AddMesh(const Mesh& mesh, const Matrix4& toWorld, bool walkable);
+    // Three indices per triangle, facing along cross(b - a, c - a), as a mesh collider holds them.
+    void AddTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices,
+                      const Matrix4& toWorld, bool walkable);
     // An axis box of the given space, made of its twelve outward-facing triangles.
     void AddBox(const Vector3& center, const Vector3& size, const Matrix4& toWorld, bool walkable);
 
@@ -25,6 +28,8 @@ class NavMeshGeometry {
 
   private:
     int AddVertex(const Vector3& point);
+    // A mirroring placement turns the triangle over; it is stored facing the way it was meant.
+    void AddTriangle(int a, int b, int c, bool mirrored, bool walkable);
 
     std::vector<float> _vertices;
     std::vector<int> _indices;

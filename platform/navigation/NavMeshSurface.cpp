@@ -1,6 +1,8 @@
 // Gathering a surface's geometry, building its mesh and offering it to agents while it is enabled.
 #include "platform/navigation/NavMeshSurface.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -9,6 +11,8 @@
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render_state/MeshRenderer.h"
 
 namespace Engine {
@@ -20,7 +24,10 @@ NavMeshSurface::NavMeshSurface(const NavMeshBuildSettings& settings) {
 }
 
 NavMeshSurface::NavMeshSurface(const NavMeshSurface& other)
-    : Cloneable(other), _settings(other._settings), _collectRenderMeshes(other._collectRenderMeshes) {}
+    : Cloneable(other),
+      _settings(other._settings),
+      _collectRenderMeshes(other._collectRenderMeshes),
+      _collectColliders(other._collectColliders) {}
 
 NavMeshSurface::~NavMeshSurface() = default;
 
@@ -80,15 +87,36 @@ void NavMeshSurface::Gather(const GameObject& object, NavMeshGeometry& geometry)
             geometry.AddMesh(*mesh, toWorld, source->Walkable());
         }
     }
-    if (_collectRenderMeshes && !hasSource) {
-        for (const auto& component : object.Components()) {
-            const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-            if (renderer != nullptr && renderer->Enabled() && renderer->GetMesh() != nullptr) {
-                geometry.AddMesh(*renderer->GetMesh(), toWorld, true);
-            }
-        }
+    // An object's own navigation source speaks for it instead of what it draws or collides with.
+    if (!hasSource) {
+        if (_collectRenderMeshes) GatherRenderMeshes(object, toWorld, geometry);
+        if (_collectColliders) GatherColliders(object, toWorld, geometry);
     }
     for (const GameObject* child : object.Children()) Gather(*child, geometry);
+}
+
+void NavMeshSurface::GatherRenderMeshes(const GameObject& object, const Matrix4& toWorld,
+                                        NavMeshGeometry& geometry) {
+    for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+        if (renderer != nullptr && renderer->Enabled() && renderer->GetMesh() != nullptr) {
+            geometry.AddMesh(*renderer->GetMesh(), toWorld, true);
+        }
+    }
+}
+
+void NavMeshSurface::GatherColliders(const GameObject& object, const Matrix4& toWorld,
+                                     NavMeshGeometry& geometry) {
+    for (const auto& component : object.Components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (collider == nullptr || !collider->Enabled() || collider->IsTrigger()) continue;
+        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+            geometry.AddBox(box->Center(), box->Size(), toWorld, true);
+        } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(collider)) {
+            const Matrix4 meshToWorld = toWorld * glm::translate(Matrix4(1.f), mesh->Center());
+            geometry.AddTriangles(mesh->Vertices(), mesh->Indices(), meshToWorld, true);
+        }
+    }
 }
 
 }  // namespace Engine

@@ -26,6 +26,10 @@ class NavMeshSurface : public Cloneable<NavMeshSurface, Component> {
     // Mesh renderers without a navigation source of their own count as walkable geometry.
     bool CollectRenderMeshes() const { return _collectRenderMeshes; }
     void SetCollectRenderMeshes(bool collect) { _collectRenderMeshes = collect; }
+    // Solid box and mesh colliders without a navigation source of their own count as walkable
+    // geometry; triggers, spheres and capsules never do.
+    bool CollectColliders() const { return _collectColliders; }
+    void SetCollectColliders(bool collect) { _collectColliders = collect; }
 
     // Gathers the geometry of this object and its active children, in world space as they stand
     // now, and replaces the mesh. Objects carrying an agent, and their children, are left out.
@@ -43,9 +47,13 @@ class NavMeshSurface : public Cloneable<NavMeshSurface, Component> {
 
   private:
     void Gather(const GameObject& object, NavMeshGeometry& geometry) const;
+    static void GatherRenderMeshes(const GameObject& object, const Matrix4& toWorld,
+                                   NavMeshGeometry& geometry);
+    static void GatherColliders(const GameObject& object, const Matrix4& toWorld, NavMeshGeometry& geometry);
 
     NavMeshBuildSettings _settings;
     bool _collectRenderMeshes = true;
+    bool _collectColliders = false;
     std::unique_ptr<NavMeshData> _data;
 };
 

@@ -21,6 +21,14 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     return PhysicsWorld::Current().Raycast(origin, direction, INFINITE_DISTANCE, hit);
 }
 
+bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
+    return PhysicsWorld::Current().Raycast(ray.origin, ray.direction, maxDistance, hit);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit) {
+    return PhysicsWorld::Current().Raycast(ray.origin, ray.direction, INFINITE_DISTANCE, hit);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance) {
     return PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance);

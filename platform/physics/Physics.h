@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/math/Ray.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -21,6 +22,9 @@ class Physics {
     // origin lies inside is passed through. A zero direction hits nothing.
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit);
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit);
+    // The same along a ray, a camera pick for instance.
+    static bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit);
+    static bool Raycast(const Ray& ray, RaycastHit& hit);
     // Every collider the ray enters, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = INFINITE_DISTANCE);

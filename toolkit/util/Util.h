@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,15 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/RaycastResult.h"
+
+namespace Engine {
+class Button;
+class Camera;
+class Material;
+class Renderer;
+}  // namespace Engine
 
 // Everything is static or a small nested class; as a component it runs the pending timeouts, so
 // setTimeout needs one Util in a loaded scene.
@@ -31,6 +41,8 @@ class Util : public Engine::Cloneable<Util, Engine::Component> {
     class CulcMinDistance;
     class LockData;
     class UnlockData;
+    struct RayCastResult;
+    struct CanvasTransform;
 
     // The callback runs once time seconds have passed: game time, or real time when isTimeScale.
     static void setTimeout(std::function<void()> callback, float time, bool isTimeScale);
@@ -72,6 +84,35 @@ class Util : public Engine::Cloneable<Util, Engine::Component> {
     // The local scale that cancels the parent's world scale (1 on an axis where that scale is 0).
     static Engine::Vector3 GetDefaultScale(const Engine::Transform& parent);
     static Engine::Color CreateRGB255(float r, float g, float b, float a);
+
+    // The vertical field of view (degrees) that spans the horizontal one (degrees) at the camera's aspect.
+    static float GetVerticalFovFromHorizontal(float ratio, const Engine::Camera& camera);
+    // What the camera's ray through the screen point strikes first, at any distance; the ray also
+    // goes, 100 units long and red, to the frame's debug lines.
+    static RayCastResult TapRaycast(const Engine::Camera& camera, const Engine::Vector2& screenPoint);
+    // Every UI element under the screen point, topmost first.
+    static std::vector<Engine::RaycastResult> RaycastUI(const Engine::Vector2& screenPos);
+
+    // A point of TR's plane carried up the hierarchy into the space of the canvas above (or of the
+    // root when there is none); z is 0.
+    static Engine::Vector3 GetCanvasPos(const Engine::Transform& TR, const Engine::Vector2& Pos);
+    // The same walk for a placement: ctr's position is carried up like a point and its scale takes on
+    // every level's local scale.
+    static CanvasTransform LocalToCanvas(const Engine::Transform& tr);
+    static CanvasTransform LocalToCanvas(const Engine::Transform& tr, const CanvasTransform& ctr);
+
+    // A new entry of the event type with eventFunc as its listener.
+    static void SetEventTrigger(Engine::EventTrigger& eventTrigger, Engine::EventTrigger::Listener eventFunc,
+                                Engine::EventTrigger::EventType eventType);
+    // The same on the button's trigger, added to its object when it has none.
+    static void ForceSetEventTrigger(Engine::Button& btn, Engine::EventTrigger::Listener eventFunc,
+                                     Engine::EventTrigger::EventType eventType);
+
+    // A copy to change on its own, properties and all.
+    static std::shared_ptr<Engine::Material> CloneMaterial(const Engine::Material& baseMaterial);
+    // The renderer gets its own copy of its first material, or of each one; nothing without materials.
+    static void VariantizationMaterial(Engine::Renderer& renderer);
+    static void VariantizationMaterials(Engine::Renderer& renderer);
 
     // "HH:MM:SS" and "MM:SS", each part rounded down; negative times read as 0.
     static std::string GetFormattedTimeHMS(float time);

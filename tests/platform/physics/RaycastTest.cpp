@@ -133,6 +133,17 @@ TEST_F(Raycasts, StopAtTheirLengthAndSkipDisabledColliders) {
     EXPECT_FALSE(Physics::Raycast(VECTOR3_ZERO, VECTOR3_FORWARD, hit));
 }
 
+TEST_F(Raycasts, TakeARayWithOrWithoutALength) {
+    Box("wall", {0.f, 0.f, 5.f});
+    const Ray ray{{0.f, 0.f, -1.f}, VECTOR3_FORWARD};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_FLOAT_EQ(hit.distance, 5.5f);
+    EXPECT_FALSE(Physics::Raycast(ray, 5.f, hit));
+    EXPECT_TRUE(Physics::Raycast(ray, 6.f, hit));
+    EXPECT_FALSE(Physics::Raycast(Ray{{0.f, 0.f, -1.f}, -VECTOR3_FORWARD}, hit));
+}
+
 TEST_F(Raycasts, SeeMovedCollidersAfterTheStep) {
     GameObject& wall = Box("wall", {0.f, 0.f, 5.f});
     RaycastHit hit;
