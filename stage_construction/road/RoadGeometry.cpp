@@ -1,0 +1,60 @@
+// The road's small geometric formulas.
+#include "stage_construction/road/RoadGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+namespace Assets::MainGame::InGame::Stages {
+
+using Engine::Vector3;
+
+Vector3 RoadGeometry::Circumcenter(const Vector3& a, const Vector3& b, const Vector3& c) {
+    // Doubles: on the shallow arcs of forks the weights nearly cancel and floats lose the centre.
+    const glm::dvec3 pa(a);
+    const glm::dvec3 pb(b);
+    const glm::dvec3 pc(c);
+    const double sa = glm::dot(pb - pc, pb - pc);
+    const double sb = glm::dot(pc - pa, pc - pa);
+    const double sc = glm::dot(pa - pb, pa - pb);
+    const double wa = sa * (sb + sc - sa);
+    const double wb = sb * (sc + sa - sb);
+    const double wc = sc * (sa + sb - sc);
+    const double sum = wa + wb + wc;
+    if (sum == 0.0) return Vector3((pa + pb + pc) / 3.0);
+    return Vector3((pa * wa + pb * wb + pc * wc) / sum);
+}
+
+float RoadGeometry::DistanceRatio(const Vector3& p, const Vector3& start, const Vector3& end) {
+    const float fromStart = glm::length(p - start);
+    const float toEnd = glm::length(end - p);
+    const float total = fromStart + toEnd;
+    return total > 0.f ? fromStart / total : 0.f;
+}
+
+Vector3 RoadGeometry::SlerpVector(const Vector3& a, const Vector3& b, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    const float lengthA = glm::length(a);
+    const float lengthB = glm::length(b);
+    if (lengthA < 1e-6f || lengthB < 1e-6f) return a + (b - a) * t;
+    const Vector3 fromDir = a / lengthA;
+    const Vector3 toDir = b / lengthB;
+    const float cosine = std::clamp(glm::dot(fromDir, toDir), -1.f, 1.f);
+    Vector3 across = toDir - fromDir * cosine;
+    const float acrossLength = glm::length(across);
+    if (acrossLength < 1e-6f) {
+        if (cosine > 0.f) return a + (b - a) * t;
+        // Opposite directions: any perpendicular plane will do; prefer turning about the up axis.
+        across = glm::cross(Vector3(0.f, 1.f, 0.f), fromDir);
+        if (glm::length(across) < 1e-6f) across = glm::cross(Vector3(1.f, 0.f, 0.f), fromDir);
+        across = glm::normalize(across);
+    } else {
+        across /= acrossLength;
+    }
+    const float angle = std::acos(cosine) * t;
+    const Vector3 direction = fromDir * std::cos(angle) + across * std::sin(angle);
+    return direction * (lengthA + (lengthB - lengthA) * t);
+}
+
+}  // namespace Assets::MainGame::InGame::Stages
