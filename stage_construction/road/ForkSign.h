@@ -12,13 +12,13 @@ class Road_Fork;
 
 class ForkSign : public Engine::Cloneable<ForkSign, Engine::Component> {
   public:
-    ForkSign(Road_Fork* fork, std::int32_t direction) : _fork(fork), _direction(direction) {}
+    ForkSign(Road_Fork* fork, std::int32_t direction);
 
-    Road_Fork* Fork() const { return _fork.Get(); }
+    Road_Fork* Fork() const;
     std::int32_t Direction() const { return _direction; }
 
   protected:
-    void RemapReferences(const Engine::CloneMap& map) override { _fork.Remap(map); }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
   private:
     Engine::Handle<Road_Fork> _fork;

@@ -27,7 +27,7 @@ RoadRoute::Pose RoadRoute::PoseAt(float distance) const {
     }
     float left = distance;
     for (const Segment& segment : _segments) {
-        if (left <= segment.length || &segment == &_segments.back()) {
+        if (left < segment.length || &segment == &_segments.back()) {
             const float fraction = segment.length > 0.f ? left / segment.length : 0.f;
             const Engine::Vector3 position = segment.path.PointAt(fraction);
             return {position, segment.path.RotationAt(position), segment.part};

@@ -5,10 +5,9 @@
 #include <cstdint>
 
 #include "stage_construction/road/RoadBase.h"
+#include "stage_construction/road/RoadPartsBonus.h"
 
 namespace Assets::MainGame::InGame::Stages {
-
-class RoadPartsBonus;
 
 class Road_Bonus : public Engine::Cloneable<Road_Bonus, RoadBase> {
   public:

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "stage_construction/road/RoadBase.h"
+#include "stage_construction/road/RoadPartsFork.h"
 
 namespace Assets::MainGame::InGame::Stages {
-
-class RoadPartsFork;
 
 class Road_Fork : public Engine::Cloneable<Road_Fork, RoadBase> {
   public:

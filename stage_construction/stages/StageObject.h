@@ -5,11 +5,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "stage_construction/stages/Goal.h"
 
 namespace Assets::MainGame::InGame::Stages {
-
-class Goal;
-class RoadBase;
 
 class StageObject : public Engine::Cloneable<StageObject, Engine::Component> {
   public:

@@ -1,0 +1,26 @@
+// Reads a stage file and builds its stage as a template: road pieces, goal area and field objects, laid out.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/GameObject.h"
+
+namespace Assets::MainGame::InGame::Stages {
+
+class RoadBase;
+class StageJson;
+
+class StageFileReader {
+  public:
+    // The template's root carries the StageObject. Throws StageFileError for a file that cannot be used.
+    static std::unique_ptr<Engine::GameObject> Load(const std::string& path);
+    static std::unique_ptr<Engine::GameObject> Read(std::string_view text, const std::string& source);
+
+  private:
+    static std::unique_ptr<Engine::GameObject> Build(const StageJson& file);
+    static RoadBase& ReadPiece(const StageJson& piece, Engine::Transform& stage, int index);
+};
+
+}  // namespace Assets::MainGame::InGame::Stages
