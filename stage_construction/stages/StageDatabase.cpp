@@ -29,13 +29,12 @@ StageObject& StageDatabase::GetMainStage(std::int32_t id) const {
 std::int32_t StageDatabase::EntryIdFor(std::int32_t stageNumber) const {
     const std::int32_t count = StageCount();
     if (count == 0) throw std::logic_error("the stage catalogue is empty");
-    std::int32_t index = stageNumber % count;
-    if (index < 0) {
-        // A stage number below 1 only comes from damaged saved data; wrap it rather than fail every run.
+    if (stageNumber < 1) {
+        // Only damaged saved data gives one; wrapping it keeps every run playable instead of failing each.
         Engine::Debug::LogWarning(
             fmt::format("stage number {} is below 1; playing it as a cycled index", stageNumber));
-        index += count;
     }
+    const std::int32_t index = (stageNumber % count + count) % count;
     return index == 0 ? count : index;
 }
 
