@@ -9,11 +9,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vector.h"
+#include "stage_construction/road/RoadParts.h"
 #include "stage_construction/road/RoadRoute.h"
 
 namespace Assets::MainGame::InGame::Stages {
-
-class RoadParts;
 
 class RoadBase : public Engine::Component {
   public:
