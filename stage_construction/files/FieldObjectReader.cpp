@@ -6,8 +6,9 @@
 #include <fmt/format.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/util/JsonReader.h"
 #include "stage_construction/field/FieldObjectMarker.h"
-#include "stage_construction/files/StageJson.h"
+#include "stage_construction/files/StageFileFault.h"
 #include "stage_construction/road/RoadBase.h"
 #include "stage_construction/road/RoadParts.h"
 
@@ -18,39 +19,41 @@ using Kind = FieldObjects::FieldObjectMarker::Kind;
 
 namespace {
 
-float FloatOr(const StageJson& json, std::string_view key, float fallback) {
+float FloatOr(const Engine::JsonReader& json, std::string_view key, float fallback) {
     return json.Has(key) ? json.Float(key) : fallback;
 }
 
-const RoadRoute& ChooseRoute(const StageJson& entry, const std::vector<RoadRoute>& routes) {
+const RoadRoute& ChooseRoute(const Engine::JsonReader& entry, const std::vector<RoadRoute>& routes) {
     if (routes.size() == 1) {
-        if (entry.Has("route")) entry.FailField("route", "only fork and bonus pieces have routes");
+        if (entry.Has("route")) StageFileFault::At(entry, "route", "only fork and bonus pieces have routes");
         return routes.front();
     }
     const std::string route = entry.String("route");
     if (route == "right") return routes[0];
     if (route == "left") return routes[1];
-    entry.FailField("route", "expected \"right\" or \"left\", found \"" + route + "\"");
+    StageFileFault::At(entry, "route", "expected \"right\" or \"left\", found \"" + route + "\"");
 }
 
-void CheckDistance(const StageJson& entry, const RoadRoute& route, float distance) {
+void CheckDistance(const Engine::JsonReader& entry, const RoadRoute& route, float distance) {
     if (!(distance >= 0.f && distance <= route.Length())) {
-        entry.FailField("distance", fmt::format("{} lies beyond the route, which is {:.2f} long", distance,
-                                                route.Length()));
+        StageFileFault::At(
+            entry, "distance",
+            fmt::format("{} lies beyond the route, which is {:.2f} long", distance, route.Length()));
     }
 }
 
-RoadRoute::Pose PoseOn(const StageJson& entry, const RoadRoute& route, float distance) {
+RoadRoute::Pose PoseOn(const Engine::JsonReader& entry, const RoadRoute& route, float distance) {
     CheckDistance(entry, route, distance);
     return route.PoseAt(distance);
 }
 
-FieldObjectMarker& PlaceAt(const StageJson& entry, const RoadRoute::Pose& pose, float offset,
+FieldObjectMarker& PlaceAt(const Engine::JsonReader& entry, const RoadRoute::Pose& pose, float offset,
                            const char* name, Kind kind) {
     const float halfWidth = pose.part->Width() / 2.f;
     if (std::abs(offset) > halfWidth) {
-        entry.FailField("offset", fmt::format("{} puts the {} off the road, whose half width is {}", offset,
-                                              name, halfWidth));
+        StageFileFault::At(
+            entry, "offset",
+            fmt::format("{} puts the {} off the road, whose half width is {}", offset, name, halfWidth));
     }
     Engine::GameObject& object = Engine::GameObject::Create(name, pose.part->GetTransform());
     const Engine::Vector3 right = pose.rotation * Engine::VECTOR3_RIGHT;
@@ -59,32 +62,34 @@ FieldObjectMarker& PlaceAt(const StageJson& entry, const RoadRoute::Pose& pose, 
 }
 
 // owner holds the offset: the gate itself, or the pair it belongs to.
-FieldObjectMarker& PlaceGate(const StageJson& owner, const StageJson& gate, const RoadRoute::Pose& pose,
-                             float offset) {
+FieldObjectMarker& PlaceGate(const Engine::JsonReader& owner, const Engine::JsonReader& gate,
+                             const RoadRoute::Pose& pose, float offset) {
     const std::string type = gate.String("type");
     FieldObjectMarker::GateType gateType = FieldObjectMarker::GateType::FLOOR;
     if (type == "LEVEL") {
         gateType = FieldObjectMarker::GateType::LEVEL;
     } else if (type != "FLOOR") {
-        gate.FailField("type", "expected \"FLOOR\" or \"LEVEL\", found \"" + type + "\"");
+        StageFileFault::At(gate, "type", "expected \"FLOOR\" or \"LEVEL\", found \"" + type + "\"");
     }
     FieldObjectMarker& marker = PlaceAt(owner, pose, offset, "Gate", Kind::GATE);
     marker.SetGate(gateType, gate.Float("value"));
     return marker;
 }
 
-void PlaceEntry(const StageJson& entry, const std::vector<RoadBase*>& pieces) {
+void PlaceEntry(const Engine::JsonReader& entry, const std::vector<RoadBase*>& pieces) {
     const std::string kind = entry.String("kind");
     const int index = entry.Int("piece");
     if (index < 0 || index >= static_cast<int>(pieces.size())) {
-        entry.FailField("piece", fmt::format("expected a piece index from 0 to {}", pieces.size() - 1));
+        StageFileFault::At(entry, "piece",
+                           fmt::format("expected a piece index from 0 to {}", pieces.size() - 1));
     }
     const std::vector<RoadRoute> routes = pieces[index]->Routes();
     const RoadRoute& route = ChooseRoute(entry, routes);
     const float distance = entry.Float("distance");
     if (kind == "gates") {
         const float offset = FloatOr(entry, "offset", FieldObjectReader::GATE_OFFSET);
-        if (!(offset > 0.f)) entry.FailField("offset", "a pair's gates stand a positive offset to each side");
+        if (!(offset > 0.f))
+            StageFileFault::At(entry, "offset", "a pair's gates stand a positive offset to each side");
         const RoadRoute::Pose pose = PoseOn(entry, route, distance);
         FieldObjectMarker& left = PlaceGate(entry, entry.Object("left"), pose, -offset);
         FieldObjectMarker& right = PlaceGate(entry, entry.Object("right"), pose, offset);
@@ -103,26 +108,28 @@ void PlaceEntry(const StageJson& entry, const std::vector<RoadBase*>& pieces) {
     } else if (kind == "coin") {
         CheckDistance(entry, route, distance);
         const int count = entry.Has("count") ? entry.Int("count") : 1;
-        if (count < 1) entry.FailField("count", "must be at least 1");
+        if (count < 1) StageFileFault::At(entry, "count", "must be at least 1");
         const float spacing = FloatOr(entry, "spacing", FieldObjectReader::COIN_SPACING);
-        if (!(spacing > 0.f)) entry.FailField("spacing", "must be greater than 0");
+        if (!(spacing > 0.f)) StageFileFault::At(entry, "spacing", "must be greater than 0");
         if (distance + spacing * static_cast<float>(count - 1) > route.Length()) {
-            entry.FailField("count", "the row of coins runs beyond the route");
+            StageFileFault::At(entry, "count", "the row of coins runs beyond the route");
         }
         for (int i = 0; i < count; ++i) {
             PlaceAt(entry, PoseOn(entry, route, distance + spacing * static_cast<float>(i)), offset, "Coin",
                     Kind::COIN);
         }
     } else {
-        entry.FailField("kind", "expected \"gates\", \"gate\", \"obstacle\", \"bomb\" or \"coin\", found \"" +
-                                    kind + "\"");
+        StageFileFault::At(
+            entry, "kind",
+            "expected \"gates\", \"gate\", \"obstacle\", \"bomb\" or \"coin\", found \"" + kind + "\"");
     }
 }
 
 }  // namespace
 
-void FieldObjectReader::Place(const std::vector<StageJson>& entries, const std::vector<RoadBase*>& pieces) {
-    for (const StageJson& entry : entries) PlaceEntry(entry, pieces);
+void FieldObjectReader::Place(const std::vector<Engine::JsonReader>& entries,
+                              const std::vector<RoadBase*>& pieces) {
+    for (const Engine::JsonReader& entry : entries) PlaceEntry(entry, pieces);
 }
 
 }  // namespace Assets::MainGame::InGame::Stages

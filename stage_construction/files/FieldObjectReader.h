@@ -4,10 +4,13 @@
 
 #include <vector>
 
+namespace Engine {
+class JsonReader;
+}
+
 namespace Assets::MainGame::InGame::Stages {
 
 class RoadBase;
-class StageJson;
 
 class FieldObjectReader {
   public:
@@ -16,7 +19,7 @@ class FieldObjectReader {
     static constexpr float COIN_SPACING = 2.f;
 
     // Every object becomes a marked child of the road part it stands on; the pieces are laid out already.
-    static void Place(const std::vector<StageJson>& entries, const std::vector<RoadBase*>& pieces);
+    static void Place(const std::vector<Engine::JsonReader>& entries, const std::vector<RoadBase*>& pieces);
 };
 
 }  // namespace Assets::MainGame::InGame::Stages

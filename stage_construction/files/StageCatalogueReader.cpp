@@ -1,19 +1,21 @@
 // Reads the stage catalogue and its stage files.
 #include "stage_construction/files/StageCatalogueReader.h"
 
+#include "platform/util/JsonReader.h"
+#include "stage_construction/files/StageFileFault.h"
 #include "stage_construction/files/StageFileReader.h"
-#include "stage_construction/files/StageJson.h"
 
 namespace Assets::MainGame::InGame::Stages {
 
 std::vector<StageCatalogueReader::Entry> StageCatalogueReader::ReadEntries(
     const std::filesystem::path& stagesDirectory) {
-    const StageJson catalogue = StageJson::LoadFile((stagesDirectory / CATALOGUE_FILE).string());
+    const Engine::JsonReader catalogue =
+        Engine::JsonReader::LoadFile((stagesDirectory / CATALOGUE_FILE).string());
     std::vector<Entry> entries;
-    for (const StageJson& stage : catalogue.Array("stages")) {
+    for (const Engine::JsonReader& stage : catalogue.Array("stages")) {
         entries.push_back({stage.Int("id"), stagesDirectory / stage.String("file")});
     }
-    if (entries.empty()) catalogue.FailField("stages", "the catalogue needs at least one stage");
+    if (entries.empty()) StageFileFault::At(catalogue, "stages", "the catalogue needs at least one stage");
     return entries;
 }
 

@@ -19,10 +19,10 @@ class StageCatalogueReader {
         std::filesystem::path file;
     };
 
-    // The catalogue's entries in authoring order; throws StageFileError for a catalogue that cannot be
+    // The catalogue's entries in authoring order; throws Engine::DataError for a catalogue that cannot be
     // read or is empty.
     static std::vector<Entry> ReadEntries(const std::filesystem::path& stagesDirectory);
-    // Every listed stage, loaded and laid out; throws StageFileError at the first bad file.
+    // Every listed stage, loaded and laid out; throws Engine::DataError at the first bad file.
     static StageDatabase Load(const std::filesystem::path& stagesDirectory);
 };
 

@@ -1,8 +1,9 @@
 // Reads a stage file and builds its stage as a template.
 #include "stage_construction/files/StageFileReader.h"
 
+#include "platform/util/JsonReader.h"
 #include "stage_construction/files/FieldObjectReader.h"
-#include "stage_construction/files/StageJson.h"
+#include "stage_construction/files/StageFileFault.h"
 #include "stage_construction/road/Road.h"
 #include "stage_construction/road/RoadParts.h"
 #include "stage_construction/road/RoadPieceBuilder.h"
@@ -19,19 +20,19 @@ using PartShape = RoadPieceBuilder::PartShape;
 namespace {
 
 template <class Shape>
-void Check(const StageJson& json, const Shape& shape) {
-    if (auto problem = shape.Check()) json.FailField(problem->field, problem->problem);
+void Check(const Engine::JsonReader& json, const Shape& shape) {
+    if (auto problem = shape.Check()) StageFileFault::At(json, problem->field, problem->problem);
 }
 
-float FloatOr(const StageJson& json, std::string_view key, float fallback) {
+float FloatOr(const Engine::JsonReader& json, std::string_view key, float fallback) {
     return json.Has(key) ? json.Float(key) : fallback;
 }
 
-std::vector<PartShape> ReadParts(const StageJson& piece, std::string_view key) {
-    const std::vector<StageJson> entries = piece.Array(key);
-    if (entries.empty()) piece.FailField(key, "needs at least one part");
+std::vector<PartShape> ReadParts(const Engine::JsonReader& piece, std::string_view key) {
+    const std::vector<Engine::JsonReader> entries = piece.Array(key);
+    if (entries.empty()) StageFileFault::At(piece, key, "needs at least one part");
     std::vector<PartShape> parts;
-    for (const StageJson& entry : entries) {
+    for (const Engine::JsonReader& entry : entries) {
         const std::string kind = entry.String("kind");
         PartShape shape;
         if (kind == "straight") {
@@ -41,7 +42,7 @@ std::vector<PartShape> ReadParts(const StageJson& piece, std::string_view key) {
             shape.angle = entry.Float("angle");
             shape.radius = entry.Float("radius");
         } else {
-            entry.FailField("kind", "expected \"straight\" or \"curve\", found \"" + kind + "\"");
+            StageFileFault::At(entry, "kind", "expected \"straight\" or \"curve\", found \"" + kind + "\"");
         }
         Check(entry, shape);
         parts.push_back(shape);
@@ -49,7 +50,7 @@ std::vector<PartShape> ReadParts(const StageJson& piece, std::string_view key) {
     return parts;
 }
 
-Builder::GoalShape ReadGoal(const StageJson& goal) {
+Builder::GoalShape ReadGoal(const Engine::JsonReader& goal) {
     Builder::GoalShape shape;
     shape.length = FloatOr(goal, "length", shape.length);
     shape.goalLine = FloatOr(goal, "goalLine", shape.goalLine);
@@ -61,7 +62,7 @@ Builder::GoalShape ReadGoal(const StageJson& goal) {
 
 }  // namespace
 
-RoadBase& StageFileReader::ReadPiece(const StageJson& piece, Engine::Transform& stage, int index) {
+RoadBase& StageFileReader::ReadPiece(const Engine::JsonReader& piece, Engine::Transform& stage, int index) {
     const std::string kind = piece.String("kind");
     const std::string name = "Piece" + std::to_string(index);
     if (kind == "road") return Builder::Plain(stage, name, ReadParts(piece, "parts"));
@@ -85,28 +86,28 @@ RoadBase& StageFileReader::ReadPiece(const StageJson& piece, Engine::Transform& 
         float entryLength = 0.f;
         for (const auto& part : road.EnterParts()) entryLength += part->Path(0).Length();
         if (entryLength < Builder::HIT_BOX_LEAD) {
-            piece.FailField("enter", "must be long enough to hold the hit box before the fork");
+            StageFileFault::At(piece, "enter", "must be long enough to hold the hit box before the fork");
         }
         return road;
     }
-    piece.FailField("kind", "expected \"road\", \"fork\" or \"bonus\", found \"" + kind + "\"");
+    StageFileFault::At(piece, "kind", "expected \"road\", \"fork\" or \"bonus\", found \"" + kind + "\"");
 }
 
 std::unique_ptr<Engine::GameObject> StageFileReader::Load(const std::string& path) {
-    return Build(StageJson::LoadFile(path));
+    return Build(Engine::JsonReader::LoadFile(path));
 }
 
 std::unique_ptr<Engine::GameObject> StageFileReader::Read(std::string_view text, const std::string& source) {
-    return Build(StageJson::Parse(text, source));
+    return Build(Engine::JsonReader::Parse(text, source));
 }
 
-std::unique_ptr<Engine::GameObject> StageFileReader::Build(const StageJson& file) {
+std::unique_ptr<Engine::GameObject> StageFileReader::Build(const Engine::JsonReader& file) {
     auto root = Engine::GameObject::CreateTemplate(file.Has("name") ? file.String("name") : file.Source());
     StageObject& stage = root->AddComponent<StageObject>();
     std::vector<RoadBase*> roads;
-    const std::vector<StageJson> pieces = file.Array("pieces");
-    if (pieces.empty()) file.FailField("pieces", "needs at least one road piece");
-    for (const StageJson& piece : pieces) {
+    const std::vector<Engine::JsonReader> pieces = file.Array("pieces");
+    if (pieces.empty()) StageFileFault::At(file, "pieces", "needs at least one road piece");
+    for (const Engine::JsonReader& piece : pieces) {
         roads.push_back(&ReadPiece(piece, root->GetTransform(), static_cast<int>(roads.size())));
     }
     stage.SetRoads(roads);

@@ -7,20 +7,23 @@
 
 #include "platform/core/GameObject.h"
 
+namespace Engine {
+class JsonReader;
+}
+
 namespace Assets::MainGame::InGame::Stages {
 
 class RoadBase;
-class StageJson;
 
 class StageFileReader {
   public:
-    // The template's root carries the StageObject. Throws StageFileError for a file that cannot be used.
+    // The template's root carries the StageObject. Throws Engine::DataError for a file that cannot be used.
     static std::unique_ptr<Engine::GameObject> Load(const std::string& path);
     static std::unique_ptr<Engine::GameObject> Read(std::string_view text, const std::string& source);
 
   private:
-    static std::unique_ptr<Engine::GameObject> Build(const StageJson& file);
-    static RoadBase& ReadPiece(const StageJson& piece, Engine::Transform& stage, int index);
+    static std::unique_ptr<Engine::GameObject> Build(const Engine::JsonReader& file);
+    static RoadBase& ReadPiece(const Engine::JsonReader& piece, Engine::Transform& stage, int index);
 };
 
 }  // namespace Assets::MainGame::InGame::Stages

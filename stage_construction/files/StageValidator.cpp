@@ -10,9 +10,9 @@
 #include <glm/geometric.hpp>
 
 #include "platform/math/Rotation.h"
+#include "platform/util/DataError.h"
 #include "stage_construction/field/FieldObjectMarker.h"
 #include "stage_construction/files/StageCatalogueReader.h"
-#include "stage_construction/files/StageFileError.h"
 #include "stage_construction/files/StageFileReader.h"
 #include "stage_construction/road/ForkSign.h"
 #include "stage_construction/road/RoadParts.h"
@@ -180,7 +180,7 @@ std::vector<std::string> StageValidator::Run() {
     std::vector<StageCatalogueReader::Entry> entries;
     try {
         entries = StageCatalogueReader::ReadEntries(_directory);
-    } catch (const StageFileError& error) {
+    } catch (const Engine::DataError& error) {
         return {error.what()};
     }
     std::vector<std::string> problems;
@@ -209,7 +209,7 @@ std::vector<std::string> StageValidator::Run() {
             const auto found = Check(*stageTemplate->GetComponent<StageObject>(), entry.file.string());
             problems.insert(problems.end(), found.begin(), found.end());
             ++_stagesChecked;
-        } catch (const StageFileError& error) {
+        } catch (const Engine::DataError& error) {
             problems.push_back(error.what());
         }
     }

@@ -10,22 +10,6 @@ namespace Assets::MainGame::InGame::Stages {
 
 using Engine::Vector3;
 
-Vector3 RoadGeometry::Circumcenter(const Vector3& a, const Vector3& b, const Vector3& c) {
-    // Doubles: on the shallow arcs of forks the weights nearly cancel and floats lose the centre.
-    const glm::dvec3 pa(a);
-    const glm::dvec3 pb(b);
-    const glm::dvec3 pc(c);
-    const double sa = glm::dot(pb - pc, pb - pc);
-    const double sb = glm::dot(pc - pa, pc - pa);
-    const double sc = glm::dot(pa - pb, pa - pb);
-    const double wa = sa * (sb + sc - sa);
-    const double wb = sb * (sc + sa - sb);
-    const double wc = sc * (sa + sb - sc);
-    const double sum = wa + wb + wc;
-    if (sum == 0.0) return Vector3((pa + pb + pc) / 3.0);
-    return Vector3((pa * wa + pb * wb + pc * wc) / sum);
-}
-
 float RoadGeometry::DistanceRatio(const Vector3& p, const Vector3& start, const Vector3& end) {
     const float fromStart = glm::length(p - start);
     const float toEnd = glm::length(end - p);

@@ -1,4 +1,4 @@
-// The road's small geometric formulas: circumcentre, distance ratio and vector interpolation along an arc.
+// The road's small geometric formulas: the distance ratio along a path and vector interpolation along an arc.
 #pragma once
 
 #include "platform/math/Vector.h"
@@ -7,9 +7,6 @@ namespace Assets::MainGame::InGame::Stages {
 
 class RoadGeometry {
   public:
-    // Centre of the circle through a, b and c; their average when the three are collinear.
-    static Engine::Vector3 Circumcenter(const Engine::Vector3& a, const Engine::Vector3& b,
-                                        const Engine::Vector3& c);
     // |p - start| / (|p - start| + |end - p|): 0 at the start, 1 at the end, no projection onto the path.
     static float DistanceRatio(const Engine::Vector3& p, const Engine::Vector3& start,
                                const Engine::Vector3& end);

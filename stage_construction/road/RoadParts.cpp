@@ -8,6 +8,7 @@
 
 #include "platform/math/Rotation.h"
 #include "stage_construction/road/RoadGeometry.h"
+#include "toolkit/util/Util.h"
 
 namespace Assets::MainGame::InGame::Stages {
 
@@ -44,8 +45,7 @@ Transform& RoadParts::Marker(const Engine::Handle<GameObject>& marker, const cha
 void RoadParts::ComputeCircleCenters() {
     Transform* center = Center();
     if (center == nullptr || _end.empty() || !_end[0]) return;
-    _circumcenter =
-        RoadGeometry::Circumcenter(GetTransform().Position(), center->Position(), End(0).Position());
+    _circumcenter = Util::CalcCircumcenter(GetTransform().Position(), center->Position(), End(0).Position());
 }
 
 RoadParts::BranchMarkers RoadParts::Markers(int branch) const {
@@ -78,8 +78,7 @@ Vector3 RoadParts::CenterOn(const BranchMarkers& branch, const Vector3& pos) {
 }
 
 Vector3 RoadParts::CircleCenterOf(const BranchMarkers& branch) {
-    return RoadGeometry::Circumcenter(branch.start->Position(), branch.via->Position(),
-                                      branch.end->Position());
+    return Util::CalcCircumcenter(branch.start->Position(), branch.via->Position(), branch.end->Position());
 }
 
 std::int32_t RoadParts::SideOfCenter(const Vector3& pos) const {

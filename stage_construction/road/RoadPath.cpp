@@ -8,6 +8,7 @@
 
 #include "platform/math/Rotation.h"
 #include "stage_construction/road/RoadGeometry.h"
+#include "toolkit/util/Util.h"
 
 namespace Assets::MainGame::InGame::Stages {
 
@@ -27,7 +28,7 @@ RoadPath RoadPath::Arc(const Vector3& start, const Quaternion& startRotation, co
                        const Vector3& end, const Quaternion& endRotation) {
     RoadPath path(start, startRotation, end, endRotation);
     path._arc = true;
-    path._circleCenter = RoadGeometry::Circumcenter(start, via, end);
+    path._circleCenter = Util::CalcCircumcenter(start, via, end);
     return path;
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Rotation.h"
+#include "platform/util/DataError.h"
 #include "stage_construction/field/FieldObjectMarker.h"
-#include "stage_construction/files/StageFileError.h"
 #include "stage_construction/files/StageFileReader.h"
 #include "stage_construction/road/ForkSign.h"
 #include "stage_construction/road/RoadParts.h"
@@ -168,7 +168,7 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
         try {
             StageFileReader::Read(text, "bad.json");
             ADD_FAILURE() << "no error for: " << expected;
-        } catch (const StageFileError& error) {
+        } catch (const Engine::DataError& error) {
             EXPECT_NE(std::string(error.what()).find("bad.json: "), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
         }

@@ -1,4 +1,4 @@
-// The road's formulas: circumcentre, distance ratio, vector interpolation.
+// The road's formulas: distance ratio and vector interpolation.
 #include <gtest/gtest.h>
 
 #include "stage_construction/road/RoadGeometry.h"
@@ -6,19 +6,6 @@
 
 using namespace Assets::MainGame::InGame::Stages;
 using Engine::Vector3;
-
-TEST(RoadGeometry, CircumcenterIsEquidistantAndFallsBackToTheAverage) {
-    // A right angle at b: the centre is the midpoint of the hypotenuse.
-    ExpectNear(RoadGeometry::Circumcenter({0, 0, 0}, {4, 0, 0}, {4, 0, 3}), {2, 0, 1.5f});
-    // A shallow arc far from the origin, as a fork's is: floats alone would miss the centre by metres.
-    const Vector3 far{500, 0, 800};
-    const Vector3 centre =
-        RoadGeometry::Circumcenter(far, far + Vector3(0.0125f, 0, 1.4f), far + Vector3(0.05f, 0, 2.8f));
-    EXPECT_NEAR(glm::length(far - centre), glm::length(far + Vector3(0.05f, 0, 2.8f) - centre), 1e-2f);
-    // Collinear points make the weights sum to exactly zero.
-    ExpectNear(RoadGeometry::Circumcenter({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), {1, 0, 0});
-    ExpectNear(RoadGeometry::Circumcenter({3, 1, 2}, {3, 1, 2}, {3, 1, 2}), {3, 1, 2});
-}
 
 TEST(RoadGeometry, DistanceRatioComparesDistancesOnly) {
     const Vector3 start{0, 0, 0};

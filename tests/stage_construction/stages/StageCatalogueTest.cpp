@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Debug.h"
+#include "platform/util/DataError.h"
 #include "stage_construction/files/StageCatalogueReader.h"
-#include "stage_construction/files/StageFileError.h"
 #include "stage_construction/files/StageFileReader.h"
 #include "stage_construction/road/RoadPartsFork.h"
 #include "stage_construction/road/Road_Fork.h"
@@ -80,12 +80,12 @@ TEST(StageCatalogueReader, ReadsEntriesAndRefusesAnEmptyOrBrokenCatalogue) {
     EXPECT_NE(&database.GetMainStage(1), &database.GetMainStage(2));
 
     directory.Write("catalogue.json", R"({"stages": []})");
-    EXPECT_THROW(StageCatalogueReader::Load(directory.Path()), StageFileError);
+    EXPECT_THROW(StageCatalogueReader::Load(directory.Path()), Engine::DataError);
     directory.Write("catalogue.json", R"({"stages": [{"id": 1, "file": "missing.json"}]})");
     try {
         StageCatalogueReader::Load(directory.Path());
         ADD_FAILURE() << "a missing stage file loaded";
-    } catch (const StageFileError& error) {
+    } catch (const Engine::DataError& error) {
         EXPECT_NE(std::string(error.what()).find("missing.json: cannot read the file"), std::string::npos);
     }
 }
