@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Button.h"
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
-#include "stage_construction/files/StageValidator.h"
 
 namespace App {
 
@@ -75,11 +75,11 @@ int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
 }
 
 int GameApp::ValidateStages() const {
-    Assets::MainGame::InGame::Stages::StageValidator validator(_options.assetsDir / "stages");
-    const std::vector<std::string> problems = validator.Run();
+    AssetCheck check;
+    const std::vector<std::string> problems = check.Run();
     for (const std::string& problem : problems) std::cerr << problem << '\n';
     if (!problems.empty()) return 2;
-    std::cout << validator.StagesChecked() << " stages are sound\n";
+    std::cout << "settings and " << check.StagesChecked() << " stages are sound\n";
     return 0;
 }
 

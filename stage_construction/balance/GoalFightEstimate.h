@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "stage_construction/balance/TowerEstimate.h"
@@ -17,25 +18,20 @@ class GoalFightEstimate {
   public:
     static constexpr int LAUNCH_GROUP = 3;
 
-    // Floor levels minYears..maxYears show the model of this rank (1 to 4).
-    struct RankRow {
-        std::int32_t minYears;
-        std::int32_t maxYears;
-        std::int32_t rank;
-    };
+    // The model rank (1 to 4) a floor of the given level shows.
+    using RankOf = std::function<std::int32_t(std::int32_t years)>;
     // Row rank - 1 serves soldiers of that rank.
     struct SoldierRow {
         float hp;
         float atk;
     };
 
-    GoalFightEstimate(std::vector<RankRow> ranks, std::vector<SoldierRow> soldiers, int soldiersPerFloor);
+    GoalFightEstimate(RankOf rankOf, std::vector<SoldierRow> soldiers, int soldiersPerFloor);
 
     double Damage(const TowerEstimate& tower, float enemyAtk) const;
-    std::int32_t RankOf(std::int32_t years) const;
 
   private:
-    std::vector<RankRow> _ranks;
+    RankOf _rankOf;
     std::vector<SoldierRow> _soldiers;
     int _soldiersPerFloor;
 };

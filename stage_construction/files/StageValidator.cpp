@@ -83,7 +83,7 @@ void CheckPiece(Report& report, const RoadBase& piece, const std::string& field)
     }
 }
 
-void CheckGoal(Report& report, const Goal& goal) {
+void CheckGoal(Report& report, const Goal& goal, const StageValidator::Rules& rules) {
     const Vector3 tower = goal.TowerPos().Position();
     if (std::abs(tower.x) > StageValidator::POSITION_TOLERANCE) {
         report.Add("goal.tower",
@@ -96,6 +96,29 @@ void CheckGoal(Report& report, const Goal& goal) {
         report.Add("goal.tower",
                    fmt::format("the tower position {} is not ahead of the goal line {} along +z", Text(tower),
                                Text(line)));
+    }
+    const Engine::GameObject* enemy = goal.Enemy();
+    if (enemy == nullptr) {
+        report.Add("goal.giant", "the goal area has no giant");
+        return;
+    }
+    const float walk = glm::dot(enemy->GetTransform().Position() - tower, goal.GetTransform().Forward());
+    if (!(walk > rules.kickDistance)) {
+        report.Add("goal.giant",
+                   fmt::format("the giant starts {:.2f} beyond the tower position, not beyond its "
+                               "kick point {} out",
+                               walk, rules.kickDistance));
+    }
+}
+
+void CheckObstacleIds(Report& report, const StageObject& stage, const StageValidator::Rules& rules) {
+    for (const auto* marker :
+         stage.GetGameObject().GetComponentsInChildren<FieldObjects::FieldObjectMarker>(true)) {
+        if (marker->GetKind() != FieldObjects::FieldObjectMarker::Kind::OBSTACLE) continue;
+        if (rules.obstacleIds.contains(marker->ObstacleId())) continue;
+        report.Add("objects",
+                   fmt::format("the obstacle at {} has id {}, which no obstacle settings row carries",
+                               Text(marker->GetTransform().Position()), marker->ObstacleId()));
     }
 }
 
@@ -138,7 +161,8 @@ void CheckObjectsOnRoad(Report& report, const StageObject& stage) {
 
 }  // namespace
 
-std::vector<std::string> StageValidator::Check(const StageObject& stage, const std::string& file) {
+std::vector<std::string> StageValidator::Check(const StageObject& stage, const std::string& file,
+                                               const Rules& rules) {
     Report report(file);
     const RoadBase* previous = nullptr;
     for (std::size_t i = 0; i < stage.Roads().size(); ++i) {
@@ -168,9 +192,10 @@ std::vector<std::string> StageValidator::Check(const StageObject& stage, const s
                                    Text(goal->GetTransform().Position()), Text(previous->GetEndPos())));
         }
         CheckPiece(report, *goal, "goal");
-        CheckGoal(report, *goal);
+        CheckGoal(report, *goal, rules);
     }
     CheckObjectsOnRoad(report, stage);
+    CheckObstacleIds(report, stage, rules);
     return std::move(report).Lines();
 }
 
@@ -206,7 +231,8 @@ std::vector<std::string> StageValidator::Run() {
     for (const auto& entry : entries) {
         try {
             const auto stageTemplate = StageFileReader::Load(entry.file.string());
-            const auto found = Check(*stageTemplate->GetComponent<StageObject>(), entry.file.string());
+            const auto found =
+                Check(*stageTemplate->GetComponent<StageObject>(), entry.file.string(), _rules);
             problems.insert(problems.end(), found.begin(), found.end());
             ++_stagesChecked;
         } catch (const Engine::DataError& error) {

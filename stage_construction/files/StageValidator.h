@@ -2,7 +2,9 @@
 // its goal area is sound and that its field objects stand on the road.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,16 +20,27 @@ class StageValidator {
     static constexpr float POSITION_TOLERANCE = 1e-3f;
     static constexpr float FACING_TOLERANCE = 0.1f;
 
-    explicit StageValidator(std::filesystem::path stagesDirectory) : _directory(std::move(stagesDirectory)) {}
+    // What the tuning records ask of every stage.
+    struct Rules {
+        // The ids of the obstacle settings rows; every obstacle carries one of them.
+        std::set<std::int32_t> obstacleIds;
+        // The giant's kick point lies this far beyond the tower position; it must start further out.
+        float kickDistance = 0.f;
+    };
+
+    StageValidator(std::filesystem::path stagesDirectory, Rules rules)
+        : _directory(std::move(stagesDirectory)), _rules(std::move(rules)) {}
 
     // One line per problem, "file: field 'path': problem"; empty when every stage is sound.
     std::vector<std::string> Run();
     // The problems of one laid-out stage; file names it in the lines.
-    static std::vector<std::string> Check(const StageObject& stage, const std::string& file);
+    static std::vector<std::string> Check(const StageObject& stage, const std::string& file,
+                                          const Rules& rules);
     int StagesChecked() const { return _stagesChecked; }
 
   private:
     std::filesystem::path _directory;
+    Rules _rules;
     int _stagesChecked = 0;
 };
 

@@ -176,6 +176,7 @@ Goal& RoadPieceBuilder::GoalArea(Transform& parent, const GoalShape& shape) {
     // The giant faces the tower it walks to.
     giant.GetTransform().SetLocalRotation(Engine::Rotation::Euler(0.f, 180.f, 0.f));
     giant.AddComponent<FieldObjectMarker>(FieldObjectMarker::Kind::ENEMY);
+    goal.SetEnemy(&giant);
     return goal;
 }
 

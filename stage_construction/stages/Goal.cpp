@@ -58,6 +58,7 @@ void Goal::RemapReferences(const Engine::CloneMap& map) {
     _navMeshSurface.Remap(map);
     _towerPos.Remap(map);
     _goalLine.Remap(map);
+    _enemy.Remap(map);
 }
 
 }  // namespace Assets::MainGame::InGame::Stages

@@ -21,6 +21,7 @@ class Goal : public Engine::Cloneable<Goal, RoadBase> {
     void SetTowerPos(Engine::GameObject* towerPos) { _towerPos = towerPos; }
     void SetGoalLine(Engine::GameObject* goalLine) { _goalLine = goalLine; }
     void SetNavMeshSurface(Engine::GameObject* surface) { _navMeshSurface = surface; }
+    void SetEnemy(Engine::GameObject* enemy) { _enemy = enemy; }
 
     // Where the runner stops; the enemy's kick point lies beyond it along the world's forward axis.
     Engine::Transform& TowerPos() const;
@@ -29,6 +30,8 @@ class Goal : public Engine::Cloneable<Goal, RoadBase> {
     // The walkable area of the goal game.
     Engine::GameObject* NavMeshSurface() const { return _navMeshSurface.Get(); }
     Engine::GameObject* PartsParent() const { return _partsParent.Get(); }
+    // The giant's object, where it starts, facing the tower.
+    Engine::GameObject* Enemy() const { return _enemy.Get(); }
     const PartList& GetRoadParts() const { return _roadParts; }
 
   protected:
@@ -44,6 +47,7 @@ class Goal : public Engine::Cloneable<Goal, RoadBase> {
     Engine::Handle<Engine::GameObject> _navMeshSurface;
     Engine::Handle<Engine::GameObject> _towerPos;
     Engine::Handle<Engine::GameObject> _goalLine;
+    Engine::Handle<Engine::GameObject> _enemy;
 };
 
 }  // namespace Assets::MainGame::InGame::Stages
