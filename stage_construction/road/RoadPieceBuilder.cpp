@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/math/Rotation.h"
+#include "platform/navigation/NavMeshSource.h"
+#include "platform/navigation/NavMeshSurface.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_construction/field/FieldObjectMarker.h"
 #include "stage_construction/road/ForkSign.h"
@@ -30,6 +32,8 @@ namespace {
 // Signs stand this far before the fork, to the side of the branch they show.
 constexpr float SIGN_LEAD = 4.f;
 constexpr float SIGN_SIDE = 1.5f;
+// Thickness of the goal area's walkable slab, whose top is the road surface.
+constexpr float NAV_SLAB = 0.2f;
 
 template <class Shape>
 void Require(const Shape& shape) {
@@ -171,7 +175,11 @@ Goal& RoadPieceBuilder::GoalArea(Transform& parent, const GoalShape& shape) {
     goalLine.AddComponent<ColliderInfo>("Goal", &object);
     goal.SetGoalLine(&goalLine);
     goal.SetTowerPos(&Marker(onRoad, "TowerPos", {0.f, 0.f, shape.tower}));
-    goal.SetNavMeshSurface(&Marker(onRoad, "NavMeshSurface", {0.f, 0.f, shape.length / 2.f}));
+    // The walkable slab under the whole goal road: the tower position, the kick point and the giant's start.
+    GameObject& surface = Marker(onRoad, "NavMeshSurface", {0.f, 0.f, shape.length / 2.f});
+    goal.SetNavMeshSurface(&surface.AddComponent<Engine::NavMeshSurface>());
+    surface.AddComponent<Engine::NavMeshSource>(
+        Engine::NavMeshSource::Box({GOAL_WIDTH, NAV_SLAB, shape.length}, {0.f, -NAV_SLAB / 2.f, 0.f}));
     GameObject& giant = Marker(onRoad, "Enemy", {0.f, 0.f, shape.giant});
     // The giant faces the tower it walks to.
     giant.GetTransform().SetLocalRotation(Engine::Rotation::Euler(0.f, 180.f, 0.f));

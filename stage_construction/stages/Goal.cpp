@@ -38,6 +38,12 @@ Engine::Transform& Goal::GoalLine() const {
     return Marker(_goalLine, "goal line");
 }
 
+void Goal::Init() {
+    if (!_navMeshSurface)
+        throw std::logic_error("goal area '" + GetGameObject().Name() + "' lacks its navigation surface");
+    _navMeshSurface->BuildNavMesh();
+}
+
 void Goal::AlignRoadParts() {
     if (_roadParts.empty()) return;
     const Engine::Transform& origin = GetTransform();

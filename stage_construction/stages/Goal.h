@@ -2,6 +2,7 @@
 // giant.
 #pragma once
 
+#include "platform/navigation/NavMeshSurface.h"
 #include "stage_construction/road/RoadBase.h"
 
 namespace Assets::MainGame::InGame::Stages {
@@ -20,7 +21,7 @@ class Goal : public Engine::Cloneable<Goal, RoadBase> {
     void SetPoints(Engine::GameObject* beginPoint, Engine::GameObject* endPoint);
     void SetTowerPos(Engine::GameObject* towerPos) { _towerPos = towerPos; }
     void SetGoalLine(Engine::GameObject* goalLine) { _goalLine = goalLine; }
-    void SetNavMeshSurface(Engine::GameObject* surface) { _navMeshSurface = surface; }
+    void SetNavMeshSurface(Engine::NavMeshSurface* surface) { _navMeshSurface = surface; }
     void SetEnemy(Engine::GameObject* enemy) { _enemy = enemy; }
 
     // Where the runner stops; the enemy's kick point lies beyond it along the world's forward axis.
@@ -28,7 +29,9 @@ class Goal : public Engine::Cloneable<Goal, RoadBase> {
     // The object of the collider tagged "Goal" that the runner's body leaves.
     Engine::Transform& GoalLine() const;
     // The walkable area of the goal game.
-    Engine::GameObject* NavMeshSurface() const { return _navMeshSurface.Get(); }
+    Engine::NavMeshSurface* NavMeshSurface() const { return _navMeshSurface.Get(); }
+    // Builds the navigation surface, before any agent moves on it.
+    void Init();
     Engine::GameObject* PartsParent() const { return _partsParent.Get(); }
     // The giant's object, where it starts, facing the tower.
     Engine::GameObject* Enemy() const { return _enemy.Get(); }
@@ -44,7 +47,7 @@ class Goal : public Engine::Cloneable<Goal, RoadBase> {
     PartList _roadParts;
     Engine::Handle<Engine::GameObject> _beginPoint;
     Engine::Handle<Engine::GameObject> _endPoint;
-    Engine::Handle<Engine::GameObject> _navMeshSurface;
+    Engine::Handle<Engine::NavMeshSurface> _navMeshSurface;
     Engine::Handle<Engine::GameObject> _towerPos;
     Engine::Handle<Engine::GameObject> _goalLine;
     Engine::Handle<Engine::GameObject> _enemy;

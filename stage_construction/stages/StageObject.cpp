@@ -35,6 +35,11 @@ void StageObject::Construct() {
     AlignRoads();
 }
 
+void StageObject::Init() {
+    if (!_goal) throw std::logic_error("stage '" + GetGameObject().Name() + "' has no goal area");
+    _goal->Init();
+}
+
 void StageObject::RemapReferences(const Engine::CloneMap& map) {
     for (auto& road : _roads) road.Remap(map);
     _goal.Remap(map);

@@ -19,6 +19,8 @@ class StageObject : public Engine::Cloneable<StageObject, Engine::Component> {
     void AlignRoads();
     // Lays out the parts of every piece and of the goal area, then the pieces themselves.
     void Construct();
+    // Builds the goal area's navigation surface; once per run, when the scene is set up.
+    void Init();
 
     const std::vector<Engine::Handle<RoadBase>>& Roads() const { return _roads; }
     Goal* GetGoal() const { return _goal.Get(); }

@@ -1,12 +1,15 @@
 // The stage catalogue: lookup by id, cycling by stage number, and the stage instance of a run.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Debug.h"
 #include "platform/util/DataError.h"
 #include "stage_construction/files/StageCatalogueReader.h"
 #include "stage_construction/files/StageFileReader.h"
 #include "stage_construction/road/RoadPartsFork.h"
 #include "stage_construction/road/Road_Fork.h"
+#include "stage_construction/stages/Goal.h"
 #include "stage_construction/stages/StageDatabase.h"
 #include "stage_construction/stages/StageInstantiator.h"
 #include "stage_construction/stages/StageObject.h"
@@ -136,4 +139,24 @@ TEST_F(StageStart, EveryRunDecidesItsForksAnew) {
     EXPECT_FALSE(again.Fork()->End(0).GetGameObject().IsTemplate());
     ASSERT_NE(again.Fork()->Sign(0), nullptr);
     EXPECT_FALSE(again.Fork()->Sign(0)->IsTemplate());
+}
+
+TEST_F(StageStart, InitBuildsTheGoalAreasWalkableSurface) {
+    StageInstantiator instantiator(database);
+    StageObject& stage = instantiator.BuildRunStage(1).GetStageObject();
+    const Goal& goal = *stage.GetGoal();
+    ASSERT_NE(goal.NavMeshSurface(), nullptr);
+    EXPECT_FALSE(goal.NavMeshSurface()->HasNavMesh());
+    stage.Init();
+    ASSERT_TRUE(goal.NavMeshSurface()->HasNavMesh());
+    // The surface reaches from before the tower position to the giant's start.
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = std::numeric_limits<float>::lowest();
+    for (const Engine::Vector3& corner : goal.NavMeshSurface()->Triangles()) {
+        nearest = std::min(nearest, corner.z);
+        farthest = std::max(farthest, corner.z);
+        EXPECT_NEAR(corner.y, goal.TowerPos().Position().y, 0.3f);
+    }
+    EXPECT_LT(nearest, goal.TowerPos().Position().z);
+    EXPECT_GT(farthest, goal.Enemy()->GetTransform().Position().z);
 }
