@@ -14,9 +14,9 @@ constexpr float LENGTH_SLACK = 1e-3f;
 }  // namespace
 
 void RoadRoute::Add(const RoadParts& part, int branch) {
-    RoadPath path = part.Path(branch);
+    const RoadPath path = part.Path(branch);
     const float length = path.Length();
-    _segments.push_back({&part, branch, std::move(path), length});
+    _segments.push_back({&part, branch, path, length});
     _length += length;
 }
 

@@ -120,8 +120,8 @@ TEST_F(RoadPartQueries, ForkRejectsBadBranchesAndQuestionsOutOfOrder) {
     EXPECT_THROW(fork.GetPointRotation({0, 0, 1}, 2), std::out_of_range);
     EXPECT_THROW(fork.GetPointRotation({0, 0, 1}, -1), std::out_of_range);
     EXPECT_EQ(fork.Select(), -1);
-    EXPECT_THROW(RoadPartsFork(RoadParts::RoadType::CURVE), std::invalid_argument);
-    EXPECT_THROW(RoadPartsBonus(RoadParts::RoadType::STRAIGHT), std::invalid_argument);
+    EXPECT_THROW(RoadPartsFork{RoadParts::RoadType::CURVE}, std::invalid_argument);
+    EXPECT_THROW(RoadPartsBonus{RoadParts::RoadType::STRAIGHT}, std::invalid_argument);
 }
 
 TEST_F(RoadPartQueries, MergeSideTestFollowsTheCentreMarkersRightAxis) {
