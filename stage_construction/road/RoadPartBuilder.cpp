@@ -5,9 +5,12 @@
 #include <stdexcept>
 
 #include "platform/math/Rotation.h"
+#include "platform/physics/MeshCollider.h"
+#include "stage_construction/field/ColliderInfo.h"
 #include "stage_construction/road/RoadParts.h"
 #include "stage_construction/road/RoadPartsBonus.h"
 #include "stage_construction/road/RoadPartsFork.h"
+#include "stage_construction/road/RoadSurface.h"
 
 namespace Assets::MainGame::InGame::Stages {
 
@@ -32,12 +35,20 @@ Vector3 RoadPartBuilder::SideStepMidpoint(float spread, float length) {
     return {radius - radius * std::cos(sweep / 2.f), 0.f, radius * std::sin(sweep / 2.f)};
 }
 
-RoadParts& RoadPartBuilder::Straight(Transform& parent, const std::string& name, float length) {
+void RoadPartBuilder::AddCollider(RoadParts& part) {
+    const RoadSurface surface = RoadSurface::Of(part);
+    GameObject& object = part.GetGameObject();
+    object.AddComponent<Engine::MeshCollider>(surface.Vertices(), surface.Indices());
+    object.AddComponent<FieldObjects::ColliderInfo>(RoadParts::COLLIDER_TAG, &object);
+}
+
+RoadParts& RoadPartBuilder::Straight(Transform& parent, const std::string& name, float length, float width) {
     if (!(length > 0.f)) throw std::invalid_argument("a straight part needs a positive length");
     GameObject& object = GameObject::Create(name, parent);
-    RoadParts& part = object.AddComponent<RoadParts>(RoadType::STRAIGHT);
+    RoadParts& part = object.AddComponent<RoadParts>(RoadType::STRAIGHT, width);
     part.SetEnd({&MarkerAt(object, "End0", {0.f, 0.f, length})});
     part.SetCenter(&MarkerAt(object, "Center", {0.f, 0.f, length / 2.f}));
+    AddCollider(part);
     return part;
 }
 
@@ -55,6 +66,7 @@ RoadParts& RoadPartBuilder::Curve(Transform& parent, const std::string& name, fl
     part.SetEnd({&MarkerAt(object, "End0", pointAt(degrees), Engine::Rotation::Euler(0.f, degrees, 0.f))});
     part.SetCenter(&MarkerAt(object, "Center", pointAt(degrees / 2.f),
                              Engine::Rotation::Euler(0.f, degrees / 2.f, 0.f)));
+    AddCollider(part);
     return part;
 }
 
@@ -70,6 +82,7 @@ RoadPartsFork& RoadPartBuilder::Fork(Transform& parent, const std::string& name,
     const Vector3 via = SideStepMidpoint(spread, length);
     part.SetBranchCenters(&MarkerAt(object, "RightCenter", via),
                           &MarkerAt(object, "LeftCenter", {-via.x, 0.f, via.z}));
+    AddCollider(part);
     return part;
 }
 
@@ -90,6 +103,7 @@ RoadPartsFork& RoadPartBuilder::Merge(Transform& parent, const std::string& name
     const Vector3 via = SideStepMidpoint(spread, length);
     part.SetBranchCenters(&MarkerAt(object, "RightCenter", {via.x - spread, 0.f, length - via.z}),
                           &MarkerAt(object, "LeftCenter", {-via.x - spread, 0.f, length - via.z}));
+    AddCollider(part);
     return part;
 }
 
@@ -104,6 +118,7 @@ RoadPartsBonus& RoadPartBuilder::BonusFork(Transform& parent, const std::string&
         {&MarkerAt(object, "End0", {spread, 0.f, length}), &MarkerAt(object, "End1", {0.f, 0.f, length})});
     part.SetCenter(&MarkerAt(object, "Center", {0.f, 0.f, length / 2.f}));
     part.SetRightCenter(&MarkerAt(object, "RightCenter", SideStepMidpoint(spread, length)));
+    AddCollider(part);
     return part;
 }
 
@@ -119,6 +134,7 @@ RoadPartsBonus& RoadPartBuilder::BonusMerge(Transform& parent, const std::string
     part.SetCenter(&MarkerAt(object, "Center", {spread / 2.f, 0.f, 0.f}));
     const Vector3 via = SideStepMidpoint(spread, length);
     part.SetRightCenter(&MarkerAt(object, "RightCenter", {via.x, 0.f, length - via.z}));
+    AddCollider(part);
     return part;
 }
 

@@ -1,17 +1,19 @@
-// Builds road parts by code, each with its markers in place, under a piece; the layout rules then chain them.
+// Builds road parts by code under a piece, each with its markers in place and its collider tagged "Road";
+// the layout rules then chain them.
 #pragma once
 
 #include "platform/core/GameObject.h"
+#include "stage_construction/road/RoadParts.h"
 
 namespace Assets::MainGame::InGame::Stages {
 
-class RoadParts;
 class RoadPartsBonus;
 class RoadPartsFork;
 
 class RoadPartBuilder {
   public:
-    static RoadParts& Straight(Engine::Transform& parent, const std::string& name, float length);
+    static RoadParts& Straight(Engine::Transform& parent, const std::string& name, float length,
+                               float width = RoadParts::DEFAULT_WIDTH);
     // A circular arc turning by degrees (positive to the right) on the given radius.
     static RoadParts& Curve(Engine::Transform& parent, const std::string& name, float degrees, float radius);
     // Splits into a right branch (end 0) and a left branch (end 1), each spread to the side over length,
@@ -31,6 +33,8 @@ class RoadPartBuilder {
                                       float length);
 
   private:
+    // The part's surface as its collider, tagged so that the runner's foot ray knows it for road.
+    static void AddCollider(RoadParts& part);
     static Engine::GameObject& MarkerAt(Engine::GameObject& part, const char* name,
                                         const Engine::Vector3& position,
                                         const Engine::Quaternion& rotation = Engine::QUATERNION_IDENTITY);

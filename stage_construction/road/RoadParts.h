@@ -20,7 +20,9 @@ class RoadParts : public Engine::Cloneable<RoadParts, Engine::Component> {
     static constexpr const char* COLLIDER_TAG = "Road";
     static constexpr float DEFAULT_WIDTH = 4.f;
 
-    explicit RoadParts(RoadType type = RoadType::STRAIGHT) : _type(type) {}
+    // width is the driving surface's, across the centre line.
+    explicit RoadParts(RoadType type = RoadType::STRAIGHT, float width = DEFAULT_WIDTH)
+        : _type(type), _width(width) {}
 
     // The orientation the runner takes at pos, a world point on this part; direction picks a branch.
     virtual Engine::Quaternion GetPointRotation(const Engine::Vector3& pos, std::int32_t direction);
@@ -29,7 +31,6 @@ class RoadParts : public Engine::Cloneable<RoadParts, Engine::Component> {
 
     void SetEnd(const std::vector<Engine::GameObject*>& ends);
     void SetCenter(Engine::GameObject* center) { _center = center; }
-    void SetWidth(float width) { _width = width; }
 
     RoadType Type() const { return _type; }
     int EndCount() const { return static_cast<int>(_end.size()); }
@@ -69,7 +70,7 @@ class RoadParts : public Engine::Cloneable<RoadParts, Engine::Component> {
     Engine::Handle<Engine::GameObject> _center;
     RoadType _type;
     Engine::Vector3 _circumcenter{0.f};
-    float _width = DEFAULT_WIDTH;
+    float _width;
 };
 
 }  // namespace Assets::MainGame::InGame::Stages

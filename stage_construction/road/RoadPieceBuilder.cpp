@@ -7,6 +7,8 @@
 #include "platform/math/Rotation.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_construction/field/FieldObjectMarker.h"
 #include "stage_construction/road/ForkSign.h"
@@ -91,6 +93,13 @@ GameObject& RoadPieceBuilder::Marker(Transform& parent, const char* name, const 
     return marker;
 }
 
+void RoadPieceBuilder::AddTrigger(GameObject& object, float width) {
+    object
+        .AddComponent<Engine::BoxCollider>(Vector3(0.f, TRIGGER_HEIGHT / 2.f, 0.f),
+                                           Vector3(width, TRIGGER_HEIGHT, TRIGGER_DEPTH))
+        .SetTrigger(true);
+}
+
 std::vector<RoadParts*> RoadPieceBuilder::Parts(Transform& parent, const std::string& prefix,
                                                 const std::vector<PartShape>& shapes) {
     std::vector<RoadParts*> parts;
@@ -157,6 +166,9 @@ Road_Bonus& RoadPieceBuilder::Bonus(Transform& parent, const std::string& name, 
     RoadPartsBonus& merge = RoadPartBuilder::BonusMerge(transform, "Merge", shape.spread, shape.mergeLength);
     road.SetParts(enterParts, &fork, rightParts, leftParts, &merge);
     road.SetPointList({&Marker(transform, "Start"), &Marker(merge.End(0), "End")});
+    GameObject& hitBox = Marker(enterParts.back()->End(0), "HitBox", {0.f, 0.f, -HIT_BOX_LEAD});
+    AddTrigger(hitBox, RoadParts::DEFAULT_WIDTH);
+    road.SetHitBox(&hitBox.AddComponent<FieldObjects::ColliderDelegator>());
     return road;
 }
 
@@ -166,13 +178,14 @@ Goal& RoadPieceBuilder::GoalArea(Transform& parent, const GoalShape& shape) {
     Transform& transform = object.GetTransform();
     Goal& goal = object.AddComponent<Goal>();
     GameObject& partsParent = Marker(transform, "Parts");
-    RoadParts& road = RoadPartBuilder::Straight(partsParent.GetTransform(), "GoalRoad", shape.length);
-    road.SetWidth(GOAL_WIDTH);
+    RoadParts& road =
+        RoadPartBuilder::Straight(partsParent.GetTransform(), "GoalRoad", shape.length, GOAL_WIDTH);
     goal.SetParts(&partsParent, {&road});
     Transform& onRoad = road.GetTransform();
     goal.SetPoints(&Marker(transform, "BeginPoint"), &Marker(road.End(0), "EndPoint"));
     GameObject& goalLine = Marker(onRoad, "GoalLine", {0.f, 0.f, shape.goalLine});
     goalLine.AddComponent<ColliderInfo>("Goal", &object);
+    AddTrigger(goalLine, GOAL_WIDTH);
     goal.SetGoalLine(&goalLine);
     goal.SetTowerPos(&Marker(onRoad, "TowerPos", {0.f, 0.f, shape.tower}));
     // The walkable slab under the whole goal road: the tower position, the kick point and the giant's start.

@@ -63,6 +63,10 @@ class RoadPieceBuilder {
     // How far before the bonus fork the runner passes the bonus road's hit box.
     static constexpr float HIT_BOX_LEAD = 3.f;
     static constexpr float GOAL_WIDTH = 8.f;
+    // The goal line and the bonus hit box stand from the road surface up past the runner's foot, so that
+    // the foot ray, starting inside them, passes through to the road.
+    static constexpr float TRIGGER_HEIGHT = 3.f;
+    static constexpr float TRIGGER_DEPTH = 1.f;
 
     static Road& Plain(Engine::Transform& parent, const std::string& name,
                        const std::vector<PartShape>& parts);
@@ -76,6 +80,7 @@ class RoadPieceBuilder {
   private:
     static std::vector<RoadParts*> Parts(Engine::Transform& parent, const std::string& prefix,
                                          const std::vector<PartShape>& shapes);
+    static void AddTrigger(Engine::GameObject& object, float width);
     static Engine::GameObject& Marker(Engine::Transform& parent, const char* name,
                                       const Engine::Vector3& position = Engine::VECTOR3_ZERO);
 };

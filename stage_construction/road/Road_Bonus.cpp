@@ -1,10 +1,17 @@
 // A bonus road piece.
 #include "stage_construction/road/Road_Bonus.h"
 
+#include "platform/physics/Collider.h"
+#include "stage_construction/field/ColliderInfo.h"
 #include "stage_construction/road/IRoadRunner.h"
 #include "stage_construction/road/RoadPartsBonus.h"
 
 namespace Assets::MainGame::InGame::Stages {
+
+namespace {
+// The tag of the runner's body trigger.
+constexpr const char* PLAYER_TAG = "Player";
+}  // namespace
 
 void Road_Bonus::SetParts(const std::vector<RoadParts*>& enter, RoadPartsBonus* fork,
                           const std::vector<RoadParts*>& right, const std::vector<RoadParts*>& left,
@@ -62,6 +69,17 @@ void Road_Bonus::Start() {
 Engine::Routine Road_Bonus::WaitForRunner() {
     co_await Engine::WaitUntil([] { return IRoadRunner::Find() != nullptr; });
     _player = IRoadRunner::Find();
+    if (!_hitBox) co_return;
+    _hitBox->EventTriggerEnter = [road = Engine::Handle<Road_Bonus>(this)](Engine::Collider& other) {
+        if (road) road->HitBoxEnter(other);
+    };
+}
+
+void Road_Bonus::HitBoxEnter(Engine::Collider& other) {
+    const auto* info = other.GetComponent<FieldObjects::ColliderInfo>();
+    if (info == nullptr || info->Type != PLAYER_TAG) return;
+    const auto* runner = dynamic_cast<const IRoadRunner*>(_player.Get());
+    if (runner != nullptr && runner->NowLevel() >= _level && _fork) _fork->SetIgnoreEnter(false);
 }
 
 void Road_Bonus::RemapReferences(const Engine::CloneMap& map) {
@@ -71,6 +89,7 @@ void Road_Bonus::RemapReferences(const Engine::CloneMap& map) {
     Remap(_roadPartsL, map);
     _merge.Remap(map);
     Remap(_pointList, map);
+    _hitBox.Remap(map);
 }
 
 }  // namespace Assets::MainGame::InGame::Stages

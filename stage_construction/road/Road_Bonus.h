@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/road/RoadBase.h"
 #include "stage_construction/road/RoadPartsBonus.h"
 
@@ -28,6 +29,8 @@ class Road_Bonus : public Engine::Cloneable<Road_Bonus, RoadBase> {
     }
     // The runner level that opens the bonus branch.
     void SetLevel(std::int32_t level) { _level = level; }
+    // The trigger volume before the fork where the runner's level is judged.
+    void SetHitBox(FieldObjects::ColliderDelegator* hitBox) { _hitBox = hitBox; }
 
     std::int32_t Level() const { return _level; }
     const PartList& EnterParts() const { return _enter; }
@@ -43,8 +46,11 @@ class Road_Bonus : public Engine::Cloneable<Road_Bonus, RoadBase> {
 
   private:
     Engine::Routine WaitForRunner();
+    // A runner whose level has reached the bonus road's opens the bonus branch; nothing closes it again.
+    void HitBoxEnter(Engine::Collider& other);
 
     std::int32_t _level = 1;
+    Engine::Handle<FieldObjects::ColliderDelegator> _hitBox;
     PartList _enter;
     Engine::Handle<RoadPartsBonus> _fork;
     PartList _roadPartsR;

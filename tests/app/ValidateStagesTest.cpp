@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameApp.h"
-#include "support/TempDirectory.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(ValidateStages, ExitsZeroOverTheAuthoredStages) {
 }
 
 TEST(ValidateStages, ExitsTwoNamingTheBadFileAndField) {
-    TempDirectory assets;
+    TempFolder assets;
     std::filesystem::create_directories(assets.Path() / "stages");
     assets.Write("stages/catalogue.json", R"({"stages": [{"id": 1, "file": "one.json"}]})");
     assets.Write("stages/one.json",

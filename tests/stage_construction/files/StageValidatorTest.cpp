@@ -9,7 +9,7 @@
 #include "stage_construction/files/StageValidator.h"
 #include "stage_construction/stages/Goal.h"
 #include "stage_construction/stages/StageObject.h"
-#include "support/TempDirectory.h"
+#include "support/TempFolder.h"
 
 using namespace Assets::MainGame::InGame::Stages;
 
@@ -90,7 +90,7 @@ TEST(StageValidator, FindsBrokenRoadsGoalsAndStrayObjects) {
 }
 
 TEST(StageValidator, ReportsCatalogueIdsAndEveryBadFile) {
-    TempDirectory directory;
+    TempFolder directory;
     directory.Write("good.json", SOUND);
     directory.Write(
         "bad.json",

@@ -29,8 +29,7 @@ void ExpectFacingUp(const RoadSurface& surface) {
 TEST(RoadSurface, StraightIsOneQuadOfItsWidth) {
     auto piece = Engine::GameObject::CreateTemplate("piece");
     piece->GetTransform().SetPositionAndRotation({5, 1, 5}, Engine::Rotation::Euler(0, 40, 0));
-    RoadParts& part = RoadPartBuilder::Straight(piece->GetTransform(), "straight", 10.f);
-    part.SetWidth(6.f);
+    RoadParts& part = RoadPartBuilder::Straight(piece->GetTransform(), "straight", 10.f, 6.f);
     const RoadSurface surface = RoadSurface::Of(part);
     ASSERT_EQ(surface.Vertices().size(), 4u);
     ExpectNear(surface.Vertices()[0], {-3, 0, 0});

@@ -14,7 +14,7 @@
 #include "stage_construction/stages/StageInstantiator.h"
 #include "stage_construction/stages/StageObject.h"
 #include "support/RuntimeFixture.h"
-#include "support/TempDirectory.h"
+#include "support/TempFolder.h"
 #include "support/VectorMatchers.h"
 
 using namespace Assets::MainGame::InGame::Stages;
@@ -74,7 +74,7 @@ TEST(StageDatabase, FirstEntryWithTheIdIsPlayedAndMissingIdsFail) {
 }
 
 TEST(StageCatalogueReader, ReadsEntriesAndRefusesAnEmptyOrBrokenCatalogue) {
-    TempDirectory directory;
+    TempFolder directory;
     directory.Write("one.json", FORK_STAGE);
     directory.Write("catalogue.json",
                     R"({"stages": [{"id": 1, "file": "one.json"}, {"id": 2, "file": "one.json"}]})");
