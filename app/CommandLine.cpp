@@ -64,6 +64,8 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
                 return ParseSize(text) ? std::string() : "expected WxH, e.g. 540x960";
             },
             "WxH"));
+    parser.add_flag("--validate-stages", options.validateStages,
+                    "check every authored stage, print what is wrong, exit 0 or 2");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -49,6 +50,7 @@ int GameApp::Run() {
     Engine::Resources::SetRoot(_options.assetsDir);
     if (_options.screenSize) Engine::Screen::SetSize(_options.screenSize->first, _options.screenSize->second);
     if (_options.seed) Engine::Random::InitState(static_cast<int>(*_options.seed));
+    if (_options.validateStages) return ValidateStages();
     std::filesystem::create_directories(_options.dataDir);
     std::unique_ptr<Engine::KeyValueStore> store;
     try {
@@ -70,6 +72,15 @@ int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
         std::cerr << "tower-runner: the window build is not available yet; running headless\n";
     }
     return RunHeadless(script);
+}
+
+int GameApp::ValidateStages() const {
+    AssetCheck check;
+    const std::vector<std::string> problems = check.Run();
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
+    if (!problems.empty()) return 2;
+    std::cout << "settings and " << check.StagesChecked() << " stages are sound\n";
+    return 0;
 }
 
 int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {

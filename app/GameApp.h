@@ -17,6 +17,7 @@ class GameApp {
   private:
     int RunLoop(const std::optional<Engine::InputScript>& script);
     int RunHeadless(const std::optional<Engine::InputScript>& script);
+    int ValidateStages() const;
     LaunchOptions _options;
 };
 

@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;
     // Pixels; unset means the default of the build (1080 x 1920 headless).
     std::optional<std::pair<int, int>> screenSize;
+    bool validateStages = false;
 };
 
 }  // namespace App

@@ -1,0 +1,135 @@
+// Places a stage file's field objects on its road.
+#include "stage_construction/files/FieldObjectReader.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/util/JsonReader.h"
+#include "stage_construction/field/FieldObjectMarker.h"
+#include "stage_construction/files/StageFileFault.h"
+#include "stage_construction/road/RoadBase.h"
+#include "stage_construction/road/RoadParts.h"
+
+namespace Assets::MainGame::InGame::Stages {
+
+using FieldObjects::FieldObjectMarker;
+using Kind = FieldObjects::FieldObjectMarker::Kind;
+
+namespace {
+
+float FloatOr(const Engine::JsonReader& json, std::string_view key, float fallback) {
+    return json.Has(key) ? json.Float(key) : fallback;
+}
+
+const RoadRoute& ChooseRoute(const Engine::JsonReader& entry, const std::vector<RoadRoute>& routes) {
+    if (routes.size() == 1) {
+        if (entry.Has("route")) StageFileFault::At(entry, "route", "only fork and bonus pieces have routes");
+        return routes.front();
+    }
+    const std::string route = entry.String("route");
+    if (route == "right") return routes[0];
+    if (route == "left") return routes[1];
+    StageFileFault::At(entry, "route", "expected \"right\" or \"left\", found \"" + route + "\"");
+}
+
+void CheckDistance(const Engine::JsonReader& entry, const RoadRoute& route, float distance) {
+    if (!(distance >= 0.f && distance <= route.Length())) {
+        StageFileFault::At(
+            entry, "distance",
+            fmt::format("{} lies beyond the route, which is {:.2f} long", distance, route.Length()));
+    }
+}
+
+RoadRoute::Pose PoseOn(const Engine::JsonReader& entry, const RoadRoute& route, float distance) {
+    CheckDistance(entry, route, distance);
+    return route.PoseAt(distance);
+}
+
+FieldObjectMarker& PlaceAt(const Engine::JsonReader& entry, const RoadRoute::Pose& pose, float offset,
+                           const char* name, Kind kind) {
+    const float halfWidth = pose.part->Width() / 2.f;
+    if (std::abs(offset) > halfWidth) {
+        StageFileFault::At(
+            entry, "offset",
+            fmt::format("{} puts the {} off the road, whose half width is {}", offset, name, halfWidth));
+    }
+    Engine::GameObject& object = Engine::GameObject::Create(name, pose.part->GetTransform());
+    const Engine::Vector3 right = pose.rotation * Engine::VECTOR3_RIGHT;
+    object.GetTransform().SetPositionAndRotation(pose.position + right * offset, pose.rotation);
+    return object.AddComponent<FieldObjectMarker>(kind);
+}
+
+// owner holds the offset: the gate itself, or the pair it belongs to.
+FieldObjectMarker& PlaceGate(const Engine::JsonReader& owner, const Engine::JsonReader& gate,
+                             const RoadRoute::Pose& pose, float offset) {
+    const std::string type = gate.String("type");
+    FieldObjectMarker::GateType gateType = FieldObjectMarker::GateType::FLOOR;
+    if (type == "LEVEL") {
+        gateType = FieldObjectMarker::GateType::LEVEL;
+    } else if (type != "FLOOR") {
+        StageFileFault::At(gate, "type", "expected \"FLOOR\" or \"LEVEL\", found \"" + type + "\"");
+    }
+    FieldObjectMarker& marker = PlaceAt(owner, pose, offset, "Gate", Kind::GATE);
+    marker.SetGate(gateType, gate.Float("value"));
+    return marker;
+}
+
+void PlaceEntry(const Engine::JsonReader& entry, const std::vector<RoadBase*>& pieces) {
+    const std::string kind = entry.String("kind");
+    const int index = entry.Int("piece");
+    if (index < 0 || index >= static_cast<int>(pieces.size())) {
+        StageFileFault::At(entry, "piece",
+                           fmt::format("expected a piece index from 0 to {}", pieces.size() - 1));
+    }
+    const std::vector<RoadRoute> routes = pieces[index]->Routes();
+    const RoadRoute& route = ChooseRoute(entry, routes);
+    const float distance = entry.Float("distance");
+    if (kind == "gates") {
+        const float offset = FloatOr(entry, "offset", FieldObjectReader::GATE_OFFSET);
+        if (!(offset > 0.f))
+            StageFileFault::At(entry, "offset", "a pair's gates stand a positive offset to each side");
+        const RoadRoute::Pose pose = PoseOn(entry, route, distance);
+        FieldObjectMarker& left = PlaceGate(entry, entry.Object("left"), pose, -offset);
+        FieldObjectMarker& right = PlaceGate(entry, entry.Object("right"), pose, offset);
+        left.SetPairGate(&right);
+        right.SetPairGate(&left);
+        return;
+    }
+    const float offset = FloatOr(entry, "offset", 0.f);
+    if (kind == "gate") {
+        PlaceGate(entry, entry, PoseOn(entry, route, distance), offset);
+    } else if (kind == "obstacle") {
+        PlaceAt(entry, PoseOn(entry, route, distance), offset, "Obstacle", Kind::OBSTACLE)
+            .SetObstacleId(entry.Int("id"));
+    } else if (kind == "bomb") {
+        PlaceAt(entry, PoseOn(entry, route, distance), offset, "Bomb", Kind::BOMB);
+    } else if (kind == "coin") {
+        CheckDistance(entry, route, distance);
+        const int count = entry.Has("count") ? entry.Int("count") : 1;
+        if (count < 1) StageFileFault::At(entry, "count", "must be at least 1");
+        const float spacing = FloatOr(entry, "spacing", FieldObjectReader::COIN_SPACING);
+        if (!(spacing > 0.f)) StageFileFault::At(entry, "spacing", "must be greater than 0");
+        if (distance + spacing * static_cast<float>(count - 1) > route.Length()) {
+            StageFileFault::At(entry, "count", "the row of coins runs beyond the route");
+        }
+        for (int i = 0; i < count; ++i) {
+            PlaceAt(entry, PoseOn(entry, route, distance + spacing * static_cast<float>(i)), offset, "Coin",
+                    Kind::COIN);
+        }
+    } else {
+        StageFileFault::At(
+            entry, "kind",
+            "expected \"gates\", \"gate\", \"obstacle\", \"bomb\" or \"coin\", found \"" + kind + "\"");
+    }
+}
+
+}  // namespace
+
+void FieldObjectReader::Place(const std::vector<Engine::JsonReader>& entries,
+                              const std::vector<RoadBase*>& pieces) {
+    for (const Engine::JsonReader& entry : entries) PlaceEntry(entry, pieces);
+}
+
+}  // namespace Assets::MainGame::InGame::Stages

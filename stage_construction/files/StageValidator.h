@@ -1,0 +1,47 @@
+// Checks every authored stage: the catalogue's ids, that each stage loads, that its road is continuous, that
+// its goal area is sound and that its field objects stand on the road.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace Assets::MainGame::InGame::Stages {
+
+class StageObject;
+
+class StageValidator {
+  public:
+    // Pieces and parts meet within a millimetre, with facings within this many degrees.
+    static constexpr float POSITION_TOLERANCE = 1e-3f;
+    static constexpr float FACING_TOLERANCE = 0.1f;
+
+    // What the tuning records ask of every stage.
+    struct Rules {
+        // The ids of the obstacle settings rows; every obstacle carries one of them.
+        std::set<std::int32_t> obstacleIds;
+        // The giant's kick point lies this far beyond the tower position; it must start further out.
+        float kickDistance = 0.f;
+    };
+
+    StageValidator(std::filesystem::path stagesDirectory, Rules rules)
+        : _directory(std::move(stagesDirectory)), _rules(std::move(rules)) {}
+
+    // One line per problem, "file: field 'path': problem"; empty when every stage is sound.
+    std::vector<std::string> Run();
+    // The problems of one laid-out stage; file names it in the lines.
+    static std::vector<std::string> Check(const StageObject& stage, const std::string& file,
+                                          const Rules& rules);
+    int StagesChecked() const { return _stagesChecked; }
+
+  private:
+    std::filesystem::path _directory;
+    Rules _rules;
+    int _stagesChecked = 0;
+};
+
+}  // namespace Assets::MainGame::InGame::Stages
