@@ -1,4 +1,4 @@
-// The authored stages against the authored tuning: a good run wins through stage 30, a careless one loses.
+// The authored stages against the authored tuning: a good run wins through stage 45, a careless one loses.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,11 +17,11 @@ namespace {
 // a quarter to leave room for what the count leaves out (walking, timing, the stomp's reach).
 constexpr int SOLDIERS_PER_FLOOR = 3;
 constexpr double GOOD_MARGIN = 1.25;
-constexpr int WINNABLE_THROUGH = 30;
+constexpr int WINNABLE_THROUGH = 45;
 
 }  // namespace
 
-TEST(AuthoredStageBalance, GoodRunsWinThroughStageThirtyAndCarelessRunsLose) {
+TEST(AuthoredStageBalance, GoodRunsWinThroughStageFortyFiveAndCarelessRunsLose) {
     Engine::Resources::SetRoot(std::filesystem::path(TR_SOURCE_DIR) / "assets");
     const InGameSettings settings = InGameSettings::LoadAsset();
     const StageDatabase catalogue = StageCatalogueReader::Load(Engine::Resources::PathOf("stages"));
