@@ -28,7 +28,8 @@ std::vector<std::string> AssetCheck::Run() {
     StageValidator::Rules rules;
     load([&] {
         const InGameSettings settings = InGameSettings::LoadAsset();
-        for (const ObstractData& row : settings.ObstacleSettings->Datas) rules.obstacleIds.insert(row.ID);
+        rules.obstacleIds.emplace();
+        for (const ObstractData& row : settings.ObstacleSettings->Datas) rules.obstacleIds->insert(row.ID);
         rules.kickDistance = settings.EnemySettings->KickDistance;
     });
     load([] { AdModeSettings::LoadAsset(); });

@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
+#include "progress/UserData.h"
 
 namespace App {
 
@@ -40,6 +41,8 @@ int GameApp::Main(int argc, char** argv) {
 }
 
 int GameApp::Run() {
+    // Debug lines are for developers; a player's terminal shows warnings and errors only.
+    Engine::Debug::SetPrintLevel(Engine::LogLevel::Warning);
     std::optional<Engine::InputScript> script;
     try {
         if (_options.script) script = Engine::InputScript::Load(*_options.script);
@@ -51,6 +54,13 @@ int GameApp::Run() {
     if (_options.screenSize) Engine::Screen::SetSize(_options.screenSize->first, _options.screenSize->second);
     if (_options.seed) Engine::Random::InitState(static_cast<int>(*_options.seed));
     if (_options.validateStages) return ValidateStages();
+    if (const std::vector<std::string> problems = AssetCheck().Run(); !problems.empty()) {
+        std::cerr << "tower-runner: unreadable assets: " << problems.front();
+        if (problems.size() > 1)
+            std::cerr << " (and " << problems.size() - 1 << " more; see --validate-stages)";
+        std::cerr << '\n';
+        return 2;
+    }
     std::filesystem::create_directories(_options.dataDir);
     std::unique_ptr<Engine::KeyValueStore> store;
     try {
@@ -96,12 +106,14 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     }
     runtime.SendApplicationQuit();
     if (_options.summary) {
+        User::Data::StaticLoad();
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::cout
             << fmt::format(
-                   R"({{"runs":0,"wins":0,"losses":0,"stage":1,"coins":0,"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
-                   Engine::Time::FrameCount(), Engine::Time::GameTime(), wall)
+                   R"({{"runs":0,"wins":0,"losses":0,"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
+                   User::Data::StageID, User::Data::Coin, Engine::Time::FrameCount(),
+                   Engine::Time::GameTime(), wall)
             << '\n';
     }
     return 0;

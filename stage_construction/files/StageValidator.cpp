@@ -112,10 +112,11 @@ void CheckGoal(Report& report, const Goal& goal, const StageValidator::Rules& ru
 }
 
 void CheckObstacleIds(Report& report, const StageObject& stage, const StageValidator::Rules& rules) {
+    if (!rules.obstacleIds) return;
     for (const auto* marker :
          stage.GetGameObject().GetComponentsInChildren<FieldObjects::FieldObjectMarker>(true)) {
         if (marker->GetKind() != FieldObjects::FieldObjectMarker::Kind::OBSTACLE) continue;
-        if (rules.obstacleIds.contains(marker->ObstacleId())) continue;
+        if (rules.obstacleIds->contains(marker->ObstacleId())) continue;
         report.Add("objects",
                    fmt::format("the obstacle at {} has id {}, which no obstacle settings row carries",
                                Text(marker->GetTransform().Position()), marker->ObstacleId()));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ class StageValidator {
 
     // What the tuning records ask of every stage.
     struct Rules {
-        // The ids of the obstacle settings rows; every obstacle carries one of them.
-        std::set<std::int32_t> obstacleIds;
+        // The ids of the obstacle settings rows; every obstacle carries one of them. Unset when the
+        // settings could not be read: their own error says so, and no stage is blamed for it.
+        std::optional<std::set<std::int32_t>> obstacleIds;
         // The giant's kick point lies this far beyond the tower position; it must start further out.
         float kickDistance = 0.f;
     };

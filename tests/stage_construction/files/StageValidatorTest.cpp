@@ -16,7 +16,7 @@ using namespace Assets::MainGame::InGame::Stages;
 namespace {
 
 const std::filesystem::path AUTHORED = std::filesystem::path(TR_SOURCE_DIR) / "assets" / "stages";
-const StageValidator::Rules RULES{{1, 2, 3}, 5.f};
+const StageValidator::Rules RULES{std::set<std::int32_t>{1, 2, 3}, 5.f};
 
 const char* const SOUND = R"({
   "pieces": [{"kind": "road", "parts": [{"kind": "straight", "length": 40}]},
@@ -120,8 +120,10 @@ TEST(StageValidator, HoldsStagesToTheTuningRecords) {
     const auto stage = StageFileReader::Read(SOUND, "sound.json");
     const StageObject& sound = *stage->GetComponent<StageObject>();
     // An obstacle id that no settings row carries; a giant inside the kick distance.
-    EXPECT_TRUE(Mentions(StageValidator::Check(sound, "sound.json", {{1, 2}, 5.f}),
+    EXPECT_TRUE(Mentions(StageValidator::Check(sound, "sound.json", {std::set<std::int32_t>{1, 2}, 5.f}),
                          "field 'objects': the obstacle at (0.000, -0.500, 20.000) has id 3"));
+    // Settings that could not be read blame no stage for their missing rows.
+    EXPECT_FALSE(Mentions(StageValidator::Check(sound, "sound.json", {std::nullopt, 5.f}), "has id"));
     const auto close = StageFileReader::Read(
         R"({"pieces": [{"kind": "road", "parts": [{"kind": "straight", "length": 10}]}],
             "goal": {"tower": 12, "giant": 16}})",
