@@ -40,3 +40,21 @@ TEST(ValidateStages, ExitsTwoNamingTheBadFileAndField) {
               std::string::npos)
         << err;
 }
+
+TEST(ValidateStages, GameRefusesUnreadableAssetsWithOneLineAndTouchesNoSavedData) {
+    TempFolder assets;
+    std::filesystem::create_directories(assets.Path() / "stages");
+    assets.Write("stages/catalogue.json", R"({"stages": []})");
+    TempFolder data;
+    const std::string assetsText = assets.Path().string();
+    const std::string dataText = data.Path().string();
+    const char* argv[] = {"tower-runner", "--headless",       "--seconds",  "1",
+                          "--assets",     assetsText.c_str(), "--data-dir", dataText.c_str()};
+    testing::internal::CaptureStderr();
+    const int code = App::GameApp::Main(8, const_cast<char**>(argv));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("unreadable assets"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.sqlite3"));
+}
