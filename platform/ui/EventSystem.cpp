@@ -178,13 +178,12 @@ void EventSystem::PointerUp(int pointerId, Vector2 position, bool canceled) {
     data.pressPosition = press.pressPosition;
     data.delta = position - press.lastPosition;
     data.pointerPress = press.element.Get();
+    // Looked up before the up handlers run: they may destroy the element under the pointer at once.
+    const Handle<GameObject> releasedOn(
+        FindHandlerObject<PointerClickHandler>(data.pointerCurrentRaycast.gameObject));
     Execute<PointerUpHandler>(FindHandlerObject<PointerUpHandler>(press.element.Get()),
                               [&](PointerUpHandler& handler) { handler.OnPointerUp(data); });
-    if (canceled || press.clickTarget.Get() == nullptr) return;
-    if (FindHandlerObject<PointerClickHandler>(data.pointerCurrentRaycast.gameObject) !=
-        press.clickTarget.Get()) {
-        return;
-    }
+    if (canceled || press.clickTarget.Get() == nullptr || releasedOn.Get() != press.clickTarget.Get()) return;
     Execute<PointerClickHandler>(press.clickTarget.Get(),
                                  [&](PointerClickHandler& handler) { handler.OnPointerClick(data); });
 }

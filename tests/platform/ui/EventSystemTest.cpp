@@ -1,6 +1,7 @@
 // UI hits topmost first, elements that take no touches, and pointer down, up and click pairs.
 #include <gtest/gtest.h>
 
+#include "platform/core/Runtime.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerDownHandler.h"
 #include "platform/ui/PointerUpHandler.h"
@@ -24,6 +25,12 @@ class PressProbe : public Component, public PointerDownHandler, public PointerUp
 
   private:
     std::vector<std::string>* _log;
+};
+
+// Removes its element the moment the pointer lifts, as a dismiss-on-release badge does.
+class CloseOnUp : public Component, public PointerUpHandler {
+  public:
+    void OnPointerUp(const PointerEventData&) override { DestroyImmediate(&GetGameObject()); }
 };
 
 }  // namespace
@@ -167,4 +174,17 @@ TEST_F(UiEvents, TwoFingersPressTwoButtons) {
     Input().PushTouch(1, TouchAction::Up, CENTER - Vector2(300.f, 0.f));
     Step();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Right", "Left"}));
+}
+
+TEST_F(UiEvents, ElementThatRemovesItselfOnReleaseStillLetsItsButtonClick) {
+    Button& ok = MakeButton("Ok", canvas, {0.f, 0.f}, {200.f, 100.f});
+    int clicks = 0;
+    ok.OnClick().Add([&] { ++clicks; });
+    MakeImage("Badge", ok.GetGameObject(), {0.f, 0.f}, {50.f, 50.f})
+        .GetGameObject()
+        .AddComponent<CloseOnUp>();
+    Press(CENTER);
+    Release(CENTER);
+    EXPECT_EQ(GameObject::Find("Badge"), nullptr);
+    EXPECT_EQ(clicks, 1);
 }
