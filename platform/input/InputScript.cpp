@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -62,8 +63,7 @@ class LineParser {
                 break;
             case CommandShape::Arguments::Point:
                 if (extra != 2) Fail("'" + name + "' needs X and Y");
-                command.position = {static_cast<float>(Number(words[3], "X")),
-                                    static_cast<float>(Number(words[4], "Y"))};
+                command.position = {Coordinate(words[3], "X"), Coordinate(words[4], "Y")};
                 break;
             case CommandShape::Arguments::Name:
                 if (extra == 0) Fail("'" + name + "' needs the NAME of a button");
@@ -84,6 +84,15 @@ class LineParser {
             Fail(std::string(what) + " must be a number, got '" + std::string(word) + "'");
         }
         return value;
+    }
+    // Screen points are floats: a larger number would turn into infinity.
+    float Coordinate(std::string_view word, const char* what) const {
+        const double value = Number(word, what);
+        if (std::abs(value) > std::numeric_limits<float>::max()) {
+            Fail(std::string(what) + " must be a number in the range of a float, got '" + std::string(word) +
+                 "'");
+        }
+        return static_cast<float>(value);
     }
     [[noreturn]] void Fail(const std::string& problem) const {
         throw InputScriptError(_source, _line, problem);

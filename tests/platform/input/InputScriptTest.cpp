@@ -50,6 +50,8 @@ TEST(InputScripts, BadLineIsRejectedWithItsNumber) {
         {"at 1 up 5", "'up' takes no arguments"},
         {"at 1 press", "'press' needs the NAME"},
         {"at 1e999 quit", "SECONDS must be a number"},
+        {"at 1 tap 1e300 5", "X must be a number"},
+        {"at 1 move 5 -1e39", "Y must be a number"},
     };
     for (const Case& c : cases) {
         const std::string text = std::string("at 0 up\n# fine\n") + c.line + "\nat 9 quit\n";
