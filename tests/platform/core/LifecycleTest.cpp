@@ -52,6 +52,23 @@ TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
     EXPECT_EQ(log, (Log{"r.OnDisable"}));
 }
 
+TEST_F(Lifecycle, ObjectHidingItselfAsItWakesKeepsItsChildrenAsleep) {
+    struct HideOnAwake : Component {
+        void Awake() override { GetGameObject().SetActive(false); }
+    };
+    GameObject& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    GameObject& hider = GameObject::Create("hider", parent.GetTransform());
+    hider.AddComponent<HideOnAwake>();
+    GameObject& child = GameObject::Create("child", hider.GetTransform());
+    child.AddComponent<Recorder>(&log);
+    parent.SetActive(true);
+    Step();
+    EXPECT_FALSE(hider.ActiveInHierarchy());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Lifecycle, DisabledComponentAwakesButGetsNoFrameHooks) {
     GameObject& object = GameObject::Create("a");
     object.SetActive(false);
