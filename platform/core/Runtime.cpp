@@ -202,8 +202,9 @@ void Runtime::DestroyNow(Object& object) {
 
 void Runtime::TearDown(GameObject& object) {
     object._destroying = true;
-    for (auto& child : object._children) TearDown(*child);
-    for (auto& component : object._components) TearDown(*component);
+    // Hooks may add children or components to the dying object: index loops see them and survive the growth.
+    for (std::size_t i = 0; i < object._children.size(); ++i) TearDown(*object._children[i]);
+    for (std::size_t i = 0; i < object._components.size(); ++i) TearDown(*object._components[i]);
 }
 
 void Runtime::TearDown(Component& component) {

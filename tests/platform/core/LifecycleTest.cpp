@@ -114,6 +114,28 @@ TEST_F(Lifecycle, DestroyingLaterComponentsDuringUpdateSkipsThem) {
                         "0.LateUpdate", "2.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, DestroyHooksMayAddChildrenAndComponentsToTheDyingObject) {
+    // Spawns debris beside itself and a helper on its own object as it goes.
+    struct Spawner : Component {
+        std::vector<std::string>* log = nullptr;
+        explicit Spawner(std::vector<std::string>* into) : log(into) {}
+        void OnDestroy() override {
+            GameObject& parent = *GameObject::Find("parent");
+            GameObject::Create("debris", parent.GetTransform()).AddComponent<Recorder>(log, "d");
+            parent.AddComponent<Recorder>(log, "h");
+        }
+    };
+    GameObject& parent = GameObject::Create("parent");
+    GameObject::Create("child", parent.GetTransform()).AddComponent<Spawner>(&log);
+    Handle<GameObject> handle(&parent);
+    Destroy(&parent);
+    Step();
+    EXPECT_FALSE(handle);
+    // The debris woke, so it goes down with the object through its own hooks; the helper never woke.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "d.OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "h.Awake"), 0);
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsGameSeconds) {
     GameObject& object = GameObject::Create("a");
     Handle<GameObject> handle(&object);
