@@ -92,9 +92,9 @@ void Runtime::RunPhysicsSteps() {
     _physicsAccumulator += Time::_deltaTime;
     // A little slack so 0.02 s frames step exactly once despite rounding.
     constexpr double SLACK = 1e-7;
-    while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME * Time::_timeScale &&
-           Time::_timeScale > 0.f) {
-        _physicsAccumulator -= Time::FIXED_DELTA_TIME * Time::_timeScale;
+    // Each step is FIXED_DELTA_TIME of game time, so a slowed game steps less often.
+    while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME && Time::_timeScale > 0.f) {
+        _physicsAccumulator -= Time::FIXED_DELTA_TIME;
         Time::_inPhysicsStep = true;
         RunHook(_fixedUpdates, Component::HOOK_FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(Time::FIXED_DELTA_TIME);

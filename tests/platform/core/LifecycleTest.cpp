@@ -34,6 +34,17 @@ TEST_F(Lifecycle, PhysicsStepsFollowGameTime) {
     Runtime().StepFrames(10, 0.02f);
     EXPECT_EQ(std::count(log.begin(), log.end(), "r.FixedUpdate"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 10);
+    // At half speed a step of 0.02 s of game time takes two frames, and its hooks see the whole step.
+    struct StepClock : Component {
+        float seen = 0.f;
+        void FixedUpdate() override { seen = Time::DeltaTime(); }
+    };
+    auto& clock = GameObject::Create("clock").AddComponent<StepClock>();
+    Time::SetTimeScale(0.5f);
+    log.clear();
+    Runtime().StepFrames(50, 0.02f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.FixedUpdate"), 25);
+    EXPECT_FLOAT_EQ(clock.seen, Time::FIXED_DELTA_TIME);
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
