@@ -49,26 +49,32 @@ class Event<R(Args...)> {
     // Runs the listeners subscribed before the call; the result of the last one that ran, or R{} when none.
     // Listeners may add or remove listeners (also themselves) while it runs.
     R Invoke(Args... args) {
-        ++_depth;
+        RaiseScope scope(*this);
         const std::size_t count = _entries.size();
         if constexpr (std::is_void_v<R>) {
             for (std::size_t i = 0; i < count; ++i) {
                 if (Entry& entry = _entries[i]; Prepare(entry)) entry.listener(args...);
             }
-            --_depth;
-            Compact();
         } else {
             R result{};
             for (std::size_t i = 0; i < count; ++i) {
                 if (Entry& entry = _entries[i]; Prepare(entry)) result = entry.listener(args...);
             }
-            --_depth;
-            Compact();
             return result;
         }
     }
 
   private:
+    // Ends the raise even when a listener throws, so later removals are still erased.
+    struct RaiseScope {
+        explicit RaiseScope(Event& event) : event(event) { ++event._depth; }
+        ~RaiseScope() {
+            --event._depth;
+            event.Compact();
+        }
+        Event& event;
+    };
+
     struct Entry {
         Id id;
         Listener listener;

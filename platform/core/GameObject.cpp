@@ -129,12 +129,15 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool active = parentActive && _activeSelf;
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
-    for (std::size_t i = 0; i < _components.size(); ++i) {
+    // A hook may flip this object back; the nested call has then brought the whole subtree in line.
+    for (std::size_t i = 0; i < _components.size() && _activeInHierarchy == active; ++i) {
         Component& component = *_components[i];
         if (!active && component._routineCount > 0) Runtime::Current().Routines().StopOwnedBy(component);
         component.RefreshLive();
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateActiveInHierarchy(active);
+    for (std::size_t i = 0; i < _children.size() && _activeInHierarchy == active; ++i) {
+        _children[i]->UpdateActiveInHierarchy(active);
+    }
 }
 
 void GameObject::SetActiveInHierarchyQuietly(bool parentActive) {

@@ -76,7 +76,18 @@ void RoutineScheduler::ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& 
         if (entry->state != RoutineState::Running) {
             entry->queued = false;
             _needsCompact = true;
-        } else if (ready(*entry)) {
+            continue;
+        }
+        bool isReady = false;
+        try {
+            isReady = ready(*entry);
+        } catch (...) {
+            // A wait's condition belongs to its routine: failing, it ends that routine only.
+            entry->queued = false;
+            Fail(*entry, std::current_exception());
+            continue;
+        }
+        if (isReady) {
             entry->queued = false;
             Resume(*entry);
         } else {
@@ -142,17 +153,21 @@ void RoutineScheduler::AfterBodyStopped(RoutineEntry& entry) {
         return;
     }
     if (auto error = entry.root.promise().error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-            Debug::LogError(std::string("Routine ended by an exception: ") + failure.what());
-        } catch (...) {
-            Debug::LogError("Routine ended by an unknown exception");
-        }
-        End(entry, RoutineState::Failed);
+        Fail(entry, error);
     } else {
         End(entry, RoutineState::Succeeded);
     }
+}
+
+void RoutineScheduler::Fail(RoutineEntry& entry, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        Debug::LogError(std::string("Routine ended by an exception: ") + failure.what());
+    } catch (...) {
+        Debug::LogError("Routine ended by an unknown exception");
+    }
+    End(entry, RoutineState::Failed);
 }
 
 void RoutineScheduler::End(RoutineEntry& entry, RoutineState state) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,8 @@ class RoutineScheduler {
     void ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& ready);
     void Resume(RoutineEntry& entry);
     void AfterBodyStopped(RoutineEntry& entry);
+    // Logs the failure and ends the routine.
+    void Fail(RoutineEntry& entry, const std::exception_ptr& error);
     void End(RoutineEntry& entry, RoutineState state);
     void Compact();
 

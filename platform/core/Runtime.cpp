@@ -92,9 +92,9 @@ void Runtime::RunPhysicsSteps() {
     _physicsAccumulator += Time::_deltaTime;
     // A little slack so 0.02 s frames step exactly once despite rounding.
     constexpr double SLACK = 1e-7;
-    while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME * Time::_timeScale &&
-           Time::_timeScale > 0.f) {
-        _physicsAccumulator -= Time::FIXED_DELTA_TIME * Time::_timeScale;
+    // Each step is FIXED_DELTA_TIME of game time, so a slowed game steps less often.
+    while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME && Time::_timeScale > 0.f) {
+        _physicsAccumulator -= Time::FIXED_DELTA_TIME;
         Time::_inPhysicsStep = true;
         RunHook(_fixedUpdates, Component::HOOK_FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(Time::FIXED_DELTA_TIME);
@@ -202,8 +202,9 @@ void Runtime::DestroyNow(Object& object) {
 
 void Runtime::TearDown(GameObject& object) {
     object._destroying = true;
-    for (auto& child : object._children) TearDown(*child);
-    for (auto& component : object._components) TearDown(*component);
+    // Hooks may add children or components to the dying object: index loops see them and survive the growth.
+    for (std::size_t i = 0; i < object._children.size(); ++i) TearDown(*object._children[i]);
+    for (std::size_t i = 0; i < object._components.size(); ++i) TearDown(*object._components[i]);
 }
 
 void Runtime::TearDown(Component& component) {

@@ -50,10 +50,12 @@ Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     auto builder = Builders().find(name);
     if (builder == Builders().end()) throw std::invalid_argument("no scene named '" + name + "'");
     if (mode == LoadSceneMode::Single) {
+        // The active scene goes last, so the destroy hooks of the others still find one.
         std::vector<Scene*> leaving;
         for (auto& scene : _scenes) {
-            if (scene->Name() != SURVIVOR_SCENE) leaving.push_back(scene.get());
+            if (scene->Name() != SURVIVOR_SCENE && scene.get() != _active) leaving.push_back(scene.get());
         }
+        if (_active != nullptr && _active->Name() != SURVIVOR_SCENE) leaving.push_back(_active);
         for (Scene* scene : leaving) Unload(*scene);
     }
     _scenes.push_back(std::make_unique<Scene>(name));
@@ -95,7 +97,8 @@ void SceneManager::UnloadScene(const std::string& name) {
 
 void SceneManager::Unload(Scene& scene) {
     Runtime& runtime = Runtime::Current();
-    for (auto& root : scene._roots) runtime.TearDown(*root);
+    // Destroy hooks may create roots here (while it is the active scene); they go down with it.
+    for (std::size_t i = 0; i < scene._roots.size(); ++i) runtime.TearDown(*scene._roots[i]);
     auto at = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> removed = std::move(*at);
     _scenes.erase(at);
@@ -113,7 +116,12 @@ void SceneManager::EnsureActiveScene() {
 
 void SceneManager::UnloadAll() {
     if (!Runtime::Exists()) return;
-    while (!_scenes.empty()) Unload(*_scenes.back());
+    // The active scene goes last, as in a single load.
+    while (!_scenes.empty()) {
+        Scene* next = _scenes.back().get();
+        if (next == _active && _scenes.size() > 1) next = _scenes[_scenes.size() - 2].get();
+        Unload(*next);
+    }
     _active = nullptr;
 }
 

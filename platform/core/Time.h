@@ -12,7 +12,7 @@ class Time {
     static constexpr float MAXIMUM_DELTA_TIME = 1.f / 3.f;
 
     // Game frame time; the fixed step while physics-step hooks run.
-    static float DeltaTime() { return _inPhysicsStep ? FIXED_DELTA_TIME * _timeScale : _deltaTime; }
+    static float DeltaTime() { return _inPhysicsStep ? FIXED_DELTA_TIME : _deltaTime; }
     static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
     static float FixedDeltaTime() { return FIXED_DELTA_TIME; }
     static float TimeScale() { return _timeScale; }

@@ -206,6 +206,13 @@ bool MultiTouchController::Raise(OnInputEvent& gesture, const char* name, TouchI
 }
 
 void MultiTouchController::TouchFinaly(TouchInfo& info, Engine::Touch touch) {
+    // An end listener may end fingers (Clean); the one already ending is left to this call.
+    if (std::find(_ending.begin(), _ending.end(), &info) != _ending.end()) return;
+    _ending.push_back(&info);
+    struct Ended {
+        std::vector<const TouchInfo*>& ending;
+        ~Ended() { ending.pop_back(); }
+    } ended{_ending};
     info.OnTouchFinaly.Invoke(info, touch);
     OnTouchFinaly.Invoke(info, touch);
     if (IsTracked(info)) _touchList.erase(info.FingerId);

@@ -76,6 +76,8 @@ class MultiTouchController final : public Engine::Cloneable<MultiTouchController
     std::map<int, std::shared_ptr<TouchInfo>> _touchList;
     Engine::EventSystem* _eventSystem = nullptr;
     std::vector<Engine::RaycastResult> _raycastResults;
+    // Fingers whose end events are being raised, innermost last.
+    std::vector<const TouchInfo*> _ending;
 };
 
 }  // namespace Torvane::TVUL::Utils

@@ -59,6 +59,17 @@ TEST_F(OwnedEvents, SubscriptionEndsWithItsOwner) {
     EXPECT_EQ(event.Count(), 0);
 }
 
+TEST(Events, ListenerThatThrowsLeavesTheEventTidy) {
+    Event<void()> event;
+    auto held = std::make_shared<int>(0);
+    const auto id = event.Add([held] {});
+    event.Add([] { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(event.Invoke(), std::runtime_error);
+    event.Remove(id);
+    // The removed listener, and what it holds, is let go at once.
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(Events, CopyStartsEmpty) {
     Event<void()> event;
     event.Add([] {});

@@ -34,6 +34,17 @@ TEST_F(Lifecycle, PhysicsStepsFollowGameTime) {
     Runtime().StepFrames(10, 0.02f);
     EXPECT_EQ(std::count(log.begin(), log.end(), "r.FixedUpdate"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 10);
+    // At half speed a step of 0.02 s of game time takes two frames, and its hooks see the whole step.
+    struct StepClock : Component {
+        float seen = 0.f;
+        void FixedUpdate() override { seen = Time::DeltaTime(); }
+    };
+    auto& clock = GameObject::Create("clock").AddComponent<StepClock>();
+    Time::SetTimeScale(0.5f);
+    log.clear();
+    Runtime().StepFrames(50, 0.02f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.FixedUpdate"), 25);
+    EXPECT_FLOAT_EQ(clock.seen, Time::FIXED_DELTA_TIME);
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
@@ -50,6 +61,23 @@ TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
     parent.SetActive(false);
     Step();
     EXPECT_EQ(log, (Log{"r.OnDisable"}));
+}
+
+TEST_F(Lifecycle, ObjectHidingItselfAsItWakesKeepsItsChildrenAsleep) {
+    struct HideOnAwake : Component {
+        void Awake() override { GetGameObject().SetActive(false); }
+    };
+    GameObject& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    GameObject& hider = GameObject::Create("hider", parent.GetTransform());
+    hider.AddComponent<HideOnAwake>();
+    GameObject& child = GameObject::Create("child", hider.GetTransform());
+    child.AddComponent<Recorder>(&log);
+    parent.SetActive(true);
+    Step();
+    EXPECT_FALSE(hider.ActiveInHierarchy());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Lifecycle, DisabledComponentAwakesButGetsNoFrameHooks) {
@@ -95,6 +123,28 @@ TEST_F(Lifecycle, DestroyingLaterComponentsDuringUpdateSkipsThem) {
     Runtime().StepFrames(1, 0.005f);
     EXPECT_EQ(log, (Log{"0.Update", "1.OnDisable", "1.OnDestroy", "n.Awake", "n.OnEnable", "2.Update",
                         "0.LateUpdate", "2.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyHooksMayAddChildrenAndComponentsToTheDyingObject) {
+    // Spawns debris beside itself and a helper on its own object as it goes.
+    struct Spawner : Component {
+        std::vector<std::string>* log = nullptr;
+        explicit Spawner(std::vector<std::string>* into) : log(into) {}
+        void OnDestroy() override {
+            GameObject& parent = *GameObject::Find("parent");
+            GameObject::Create("debris", parent.GetTransform()).AddComponent<Recorder>(log, "d");
+            parent.AddComponent<Recorder>(log, "h");
+        }
+    };
+    GameObject& parent = GameObject::Create("parent");
+    GameObject::Create("child", parent.GetTransform()).AddComponent<Spawner>(&log);
+    Handle<GameObject> handle(&parent);
+    Destroy(&parent);
+    Step();
+    EXPECT_FALSE(handle);
+    // The debris woke, so it goes down with the object through its own hooks; the helper never woke.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "d.OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "h.Awake"), 0);
 }
 
 TEST_F(Lifecycle, DelayedDestroyWaitsGameSeconds) {

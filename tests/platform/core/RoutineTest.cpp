@@ -146,6 +146,23 @@ TEST_F(Routines, ExceptionEndsOnlyThatRoutineAndIsLogged) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "boom"));
 }
 
+TEST_F(Routines, ConditionThatThrowsEndsOnlyItsRoutine) {
+    LogCapture capture;
+    int counter = 0;
+    auto waiting = []() -> Routine {
+        co_await WaitUntil([] {
+            if (Time::FrameCount() >= 2) throw std::runtime_error("bad condition");
+            return false;
+        });
+    };
+    RoutineHandle bad = host.StartRoutine(waiting());
+    host.StartRoutine(Count(&counter, NextFrame));
+    EXPECT_NO_THROW(Step(3));
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_EQ(counter, 4);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "bad condition"));
+}
+
 TEST_F(Routines, AwaitingChildRoutineRunsItAndSeesItsException) {
     std::vector<std::string> steps;
     auto child = [&](bool fail) -> Routine {

@@ -133,3 +133,41 @@ TEST_F(Scenes, RootMovedToSurvivorsWhileWakingLeavesTheOthersToWake) {
     EXPECT_EQ(g_log, (Log{"keeper.Awake done", "keeper.OnEnable", "peer.Awake", "peer.OnEnable"}));
     EXPECT_EQ(GameObject::Find("keeper")->GetScene()->Name(), SceneManager::SURVIVOR_SCENE);
 }
+
+namespace {
+
+// Leaves litter behind as its scene goes, in whichever scene is active then.
+struct Litterer : Component {
+    void OnDestroy() override {
+        g_log.push_back("litter in " + SceneManager::Get().ActiveScene().Name());
+        GameObject::Create("litter").AddComponent<Recorder>(&g_log, "litter");
+    }
+};
+
+void BuildLittered(Scene&) {
+    GameObject::Create("litterer").AddComponent<Litterer>();
+}
+
+}  // namespace
+
+TEST_F(Scenes, DestroyHooksOfLeavingScenesFindAnActiveSceneAndTheirLitterGoesToo) {
+    SceneManager::RegisterBuilder("TestLittered", BuildLittered);
+    struct Case {
+        const char* name;
+        bool additive;
+        const char* litteredIn;
+    };
+    const Case cases[] = {{"beside the active scene", true, "TestMenu"},
+                          {"as the active scene", false, "TestLittered"}};
+    for (const Case& c : cases) {
+        g_log.clear();
+        Manager().LoadSceneNow("TestMenu");
+        Manager().LoadSceneNow("TestLittered", c.additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
+        Manager().LoadSceneNow("TestLevel");
+        EXPECT_EQ(std::count(g_log.begin(), g_log.end(), std::string("litter in ") + c.litteredIn), 1)
+            << c.name;
+        EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "litter.OnDestroy"), 1) << c.name;
+        EXPECT_EQ(GameObject::Find("litter"), nullptr) << c.name;
+        EXPECT_EQ(Manager().ActiveScene().Name(), "TestLevel") << c.name;
+    }
+}

@@ -216,6 +216,16 @@ TEST_F(Fingers, CleanEndsEveryFinger) {
     EXPECT_EQ(events, (std::vector<std::string>{"began 1", "began 2", "end 1", "end 2"}));
 }
 
+TEST_F(Fingers, CleanFromAnEndListenerEndsEachFingerOnce) {
+    controller.OnTouchFinaly.Add([this](TouchInfo&, Touch) { controller.Clean(); });
+    Down({100.f, 100.f}, 1);
+    Down({900.f, 100.f}, 2);
+    Up({100.f, 100.f}, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"began 1", "began 2", "tap", "end 1", "end 2"}));
+    EXPECT_EQ(controller.GetTouchInfo(1), nullptr);
+    EXPECT_EQ(controller.GetTouchInfo(2), nullptr);
+}
+
 TEST_F(Fingers, InstFollowsTheLastController) {
     EXPECT_EQ(MultiTouchController::Inst.Get(), &controller);
     Destroy(&controller.GetGameObject());
