@@ -37,7 +37,6 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     std::string dataDir;
     std::string assetsDir;
     float seconds = 0.f;
-    int runs = 0;
     std::uint32_t seed = 0;
     parser.add_option("--data-dir", dataDir, "where saved data lives (default $XDG_DATA_HOME/tower-runner)");
     parser.add_option("--assets", assetsDir, "where the authored data is read from")
@@ -49,8 +48,6 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     auto* secondsOption =
         parser.add_option("--seconds", seconds, "quit after this many seconds of game time")
             ->check(CLI::PositiveNumber);
-    auto* runsOption =
-        parser.add_option("--runs", runs, "quit after this many finished runs")->check(CLI::PositiveNumber);
     auto* seedOption = parser.add_option("--seed", seed, "seed of every random draw");
     parser.add_flag("--summary", options.summary, "print one JSON line at exit");
     std::string script;
@@ -76,7 +73,6 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     options.dataDir = dataDir.empty() ? DefaultDataDir() : fs::path(dataDir);
     options.assetsDir = assetsDir.empty() ? Engine::Resources::DefaultRoot() : fs::path(assetsDir);
     if (*secondsOption) options.seconds = seconds;
-    if (*runsOption) options.runs = runs;
     if (*seedOption) options.seed = seed;
     if (!script.empty()) options.script = script;
     if (!size.empty()) options.screenSize = ParseSize(size);

@@ -9,6 +9,7 @@
 
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
+#include "app/QuitSignal.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -100,7 +101,8 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
     }
-    while (!runtime.QuitRequested()) {
+    QuitSignal quitSignal;
+    while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
         runtime.Step(_options.frameTime);
     }

@@ -15,7 +15,6 @@ struct LaunchOptions {
     bool headless = false;
     float frameTime = 1.f / 60.f;
     std::optional<float> seconds;
-    std::optional<int> runs;
     std::optional<std::uint32_t> seed;
     bool summary = false;
     std::optional<std::filesystem::path> script;

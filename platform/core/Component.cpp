@@ -50,8 +50,10 @@ void Component::RefreshLive() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!_live) {
-        throw std::logic_error("a routine cannot start on a component that is not enabled and active");
+    // As in the usual engines: any awake component on an active object may run routines, from its
+    // created hook on and even while disabled; deactivating the object ends them.
+    if (!_awake || IsDestroying() || !_gameObject->IsLive()) {
+        throw std::logic_error("a routine cannot start on a component whose object is not active in a scene");
     }
     return Runtime::Current().Routines().Start(std::move(routine), this);
 }

@@ -24,7 +24,6 @@ TEST(CommandLine, DefaultsAndFlagsReadAsGiven) {
     EXPECT_EQ(*options.seed, 7u);
     EXPECT_FLOAT_EQ(options.frameTime, 0.02f);
     EXPECT_EQ(options.dataDir, "/tmp/x");
-    EXPECT_FALSE(options.runs.has_value());
 
     const auto parsedPlain = Parse({});
     const auto& plain = std::get<LaunchOptions>(parsedPlain);

@@ -131,6 +131,19 @@ TEST_F(Routines, StartingOnInactiveComponentIsAnError) {
     EXPECT_THROW(host.StartRoutine(Count(&counter, NextFrame)), std::logic_error);
 }
 
+TEST_F(Routines, CreatedHookAndDisabledComponentMayStartRoutines) {
+    struct Starter : Component {
+        int counter = 0;
+        void Awake() override { StartRoutine(Count(&counter, NextFrame)); }
+    };
+    auto& starter = GameObject::Create("starter").AddComponent<Starter>();
+    EXPECT_EQ(starter.counter, 1);
+    starter.SetEnabled(false);
+    starter.StartRoutine(Count(&starter.counter, NextFrame));
+    Step(2);
+    EXPECT_EQ(starter.counter, 6);
+}
+
 TEST_F(Routines, ExceptionEndsOnlyThatRoutineAndIsLogged) {
     LogCapture capture;
     int counter = 0;
