@@ -6,12 +6,18 @@
 
 namespace {
 
+// One per-frame hook.
 class Spinner : public Engine::Component {
   public:
     float angle = 0.f;
 
   protected:
     void Update() override { angle += 1.f; }
+};
+
+// Per-frame and late per-frame hooks.
+class SettlingSpinner : public Spinner {
+  protected:
     void LateUpdate() override { angle *= 0.5f; }
 };
 
@@ -22,12 +28,13 @@ Engine::Routine Tick(int* counter) {
     }
 }
 
+template <class SpinnerType>
 void BM_FrameWithComponentsAndRoutines(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     int ticks = 0;
     Engine::Runtime runtime;
     for (int i = 0; i < count; ++i) {
-        auto& spinner = Engine::GameObject::Create("spinner").AddComponent<Spinner>();
+        auto& spinner = Engine::GameObject::Create("spinner").AddComponent<SpinnerType>();
         spinner.StartRoutine(Tick(&ticks));
     }
     runtime.Step(1.f / 60.f);
@@ -36,8 +43,13 @@ void BM_FrameWithComponentsAndRoutines(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ticks);
 }
-BENCHMARK(BM_FrameWithComponentsAndRoutines)
+BENCHMARK(BM_FrameWithComponentsAndRoutines<Spinner>)
     ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithComponentsAndRoutines<SettlingSpinner>)
     ->Arg(1000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
