@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -80,7 +81,7 @@ int GameApp::Run() {
 
 int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
     if (!_options.headless) {
-        std::cerr << "tower-runner: the window build is not available yet; running headless\n";
+        std::cerr << "tower-runner: the window build is not available yet; running headless (Ctrl+C quits)\n";
     }
     return RunHeadless(script);
 }
@@ -102,9 +103,17 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
     }
     QuitSignal quitSignal;
+    // Standing in for the window build, the loop keeps real time instead of running flat out.
+    const bool realTime = !_options.headless;
+    auto nextFrame = std::chrono::steady_clock::now();
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
         runtime.Step(_options.frameTime);
+        if (realTime) {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<float>(_options.frameTime));
+            std::this_thread::sleep_until(nextFrame);
+        }
     }
     runtime.SendApplicationQuit();
     if (_options.summary) {
