@@ -1,8 +1,11 @@
 // The frame loop and object destruction.
 #include "platform/core/Runtime.h"
 
+#include <cxxabi.h>
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
@@ -44,13 +47,13 @@ void Runtime::Step(float frameTime) {
     // 3. Zero or more fixed physics steps: hooks, world step with contacts, physics-step waits.
     RunPhysicsSteps();
     // 4. Per-frame hooks.
-    RunHook(_updates, Component::HOOK_UPDATE, [](Component& c) { c.Update(); });
+    RunHook(_updates, Component::HOOK_UPDATE, "Update", [](Component& c) { c.Update(); });
     // 5. Routines waiting for a frame, for seconds or for a condition resume.
     _routines->ResumeFrameWaits();
     // 6. Tweens, animators, agents and effects advance.
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Animate(Time::DeltaTime());
     // 7. Late per-frame hooks.
-    RunHook(_lateUpdates, Component::HOOK_LATE_UPDATE, [](Component& c) { c.LateUpdate(); });
+    RunHook(_lateUpdates, Component::HOOK_LATE_UPDATE, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     // 8. End-of-frame waits resume.
     _routines->ResumeEndOfFrameWaits();
     // 9. Pending destroys run, then queued scene loads.
@@ -73,8 +76,21 @@ bool Runtime::StepUntil(const std::function<bool()>& condition, int maxFrames, f
     return condition();
 }
 
+namespace {
+
+// A hook that throws fails that call only: the error goes to the log and the frame goes on.
+void ReportHookFailure(const Component& component, const char* hook, const std::exception& failure) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
+    const std::string type = status == 0 && demangled != nullptr ? demangled : typeid(component).name();
+    std::free(demangled);
+    Debug::LogError(type + "." + hook + " failed: " + failure.what());
+}
+
+}  // namespace
+
 template <class Call>
-void Runtime::RunHook(ComponentList& list, std::uint8_t unusedBit, Call&& call) {
+void Runtime::RunHook(ComponentList& list, std::uint8_t unusedBit, const char* hook, Call&& call) {
     // Components registered during the walk wait for the next frame.
     const std::size_t count = list.Size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -83,7 +99,11 @@ void Runtime::RunHook(ComponentList& list, std::uint8_t unusedBit, Call&& call) 
         if ((component->_unusedHooks & unusedBit) != 0) {
             list.Remove(*component);
         } else if (component->_live && component->_started) {
-            call(*component);
+            try {
+                call(*component);
+            } catch (const std::exception& failure) {
+                ReportHookFailure(*component, hook, failure);
+            }
         }
     }
 }
@@ -96,7 +116,8 @@ void Runtime::RunPhysicsSteps() {
     while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME && Time::_timeScale > 0.f) {
         _physicsAccumulator -= Time::FIXED_DELTA_TIME;
         Time::_inPhysicsStep = true;
-        RunHook(_fixedUpdates, Component::HOOK_FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
+        RunHook(_fixedUpdates, Component::HOOK_FIXED_UPDATE, "FixedUpdate",
+                [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(Time::FIXED_DELTA_TIME);
         ++Time::_physicsStepCount;
         Time::_inPhysicsStep = false;
@@ -117,7 +138,11 @@ void Runtime::RunStarts() {
             continue;
         }
         component->_started = true;
-        component->Start();
+        try {
+            component->Start();
+        } catch (const std::exception& failure) {
+            ReportHookFailure(*component, "Start", failure);
+        }
     }
 }
 

@@ -78,7 +78,7 @@ class Runtime {
     void RunPhysicsSteps();
     void RunStarts();
     template <class Call>
-    void RunHook(ComponentList& list, std::uint8_t unusedBit, Call&& call);
+    void RunHook(ComponentList& list, std::uint8_t unusedBit, const char* hook, Call&& call);
     void RunPendingDestroys();
     void DestroyNow(Object& object);
     void TearDown(GameObject& object);

@@ -10,7 +10,13 @@ GameData::~GameData() {
 }
 
 void GameData::Save() {
-    SetData();
+    try {
+        SetData();
+    } catch (...) {
+        // Out of the queue either way, so a save that failed can be queued again.
+        _isInput = false;
+        throw;
+    }
     _isInput = false;
 }
 

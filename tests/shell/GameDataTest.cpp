@@ -147,3 +147,14 @@ TEST_F(GameDataTest, ACopyStartsOutsideTheQueue) {
 }
 
 }  // namespace
+
+TEST_F(GameDataTest, ObjectWhoseSaveFailedCanBeQueuedAgain) {
+    CountedData data("data", &_order);
+    data.OnSetData = [] { throw std::runtime_error("disk full"); };
+    data.Enqueue();
+    EXPECT_THROW(SaveLoadManager::SetSaveDataAll(), std::runtime_error);
+    EXPECT_FALSE(data.IsInput());
+    data.OnSetData = nullptr;
+    data.Enqueue();
+    EXPECT_EQ(SaveLoadManager::SaveQueue(), std::vector<SaveLoadManager::IGameData*>{&data});
+}

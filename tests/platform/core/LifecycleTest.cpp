@@ -1,6 +1,7 @@
 // Hook order, activation, destruction during iteration, cloning.
 #include <gtest/gtest.h>
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "support/Recorder.h"
@@ -210,4 +211,18 @@ TEST_F(Lifecycle, FindObjectsByTypeSkipsInactiveUnlessAsked) {
     hidden.SetActive(false);
     EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>().size(), 1u);
     EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+TEST_F(Lifecycle, ThrowingHookFailsOnlyThatCallAndIsLogged) {
+    struct Faulty : Component {
+        void Update() override { throw std::runtime_error("no floor"); }
+    };
+    LogCapture capture;
+    GameObject::Create("faulty").AddComponent<Faulty>();
+    GameObject::Create("fine").AddComponent<Recorder>(&log);
+    log.clear();
+    Step(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 2);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Update failed: no floor"));
 }
