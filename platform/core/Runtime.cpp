@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -39,6 +40,12 @@ Runtime& Runtime::Current() {
 
 void Runtime::Step(float frameTime) {
     Time::BeginFrame(frameTime);
+    struct WalkScope {
+        bool& walking;
+        explicit WalkScope(bool& flag) : walking(flag) { walking = true; }
+        ~WalkScope() { walking = false; }
+    };
+    std::optional<WalkScope> walk(std::in_place, _walkingFrame);
     // 1. Input is read. Index loops: a service's hook may make another service (scripted pauses reach
     // any component).
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->ReadInput();
@@ -58,6 +65,7 @@ void Runtime::Step(float frameTime) {
     _routines->ResumeEndOfFrameWaits();
     // 9. Pending destroys run, then queued scene loads.
     RunPendingDestroys();
+    walk.reset();
     _scenes->RunQueuedLoads();
     CompactLists();
     // 10. The window build draws.

@@ -34,6 +34,9 @@ class Runtime {
     // Steps until the condition holds or maxFrames have run; whether it held.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames, float frameTime);
 
+    // True while the frame walks hooks, routines and services; scene changes then wait for LoadScene.
+    bool IsWalkingFrame() const { return _walkingFrame; }
+
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
     void SendApplicationPause(bool paused);
@@ -97,6 +100,7 @@ class Runtime {
     std::vector<DelayedDestroy> _delayedDestroy;
     bool _quitRequested = false;
     bool _quitSent = false;
+    bool _walkingFrame = false;
     std::vector<RuntimeSystem*> _systems;
     std::unordered_map<std::type_index, std::unique_ptr<RuntimeSystem>> _services;
     std::unique_ptr<RoutineScheduler> _routines;

@@ -47,6 +47,10 @@ SceneLoad SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 }
 
 Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+    // Unloading under a hook or routine of the scene being unloaded would pull the floor from under it.
+    if (mode == LoadSceneMode::Single && Runtime::Current().IsWalkingFrame()) {
+        throw std::logic_error("a single scene load during a frame must be queued with LoadScene");
+    }
     auto builder = Builders().find(name);
     if (builder == Builders().end()) throw std::invalid_argument("no scene named '" + name + "'");
     if (mode == LoadSceneMode::Single) {

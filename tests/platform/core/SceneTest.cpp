@@ -171,3 +171,23 @@ TEST_F(Scenes, DestroyHooksOfLeavingScenesFindAnActiveSceneAndTheirLitterGoesToo
         EXPECT_EQ(Manager().ActiveScene().Name(), "TestLevel") << c.name;
     }
 }
+
+TEST_F(Scenes, SingleLoadNowDuringAFrameIsRefusedButAdditiveIsFine) {
+    Manager().LoadSceneNow("TestMenu");
+    auto& recorder = GameObject::Create("loader").AddComponent<Recorder>(&g_log, "loader");
+    bool refused = false;
+    bool tried = false;
+    recorder.onUpdate = [&] {
+        if (std::exchange(tried, true)) return;
+        try {
+            Manager().LoadSceneNow("TestLevel");
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+        Manager().LoadSceneNow("TestLevel", LoadSceneMode::Additive);
+    };
+    Step();
+    EXPECT_TRUE(refused);
+    EXPECT_NE(GameObject::Find("menu"), nullptr);
+    EXPECT_NE(GameObject::Find("peer"), nullptr);
+}
