@@ -4,16 +4,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Rotation.h"
 #include "support/RuntimeFixture.h"
+#include "support/VectorMatchers.h"
 
 using namespace Engine;
-
-namespace {
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-}  // namespace
 
 class Transforms : public RuntimeFixture {};
 

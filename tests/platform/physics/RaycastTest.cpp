@@ -8,17 +8,12 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "support/VectorMatchers.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // Two triangles rising from z = 0 to height 1 at z = 2, wound to face up the slope.
 MeshCollider& Ramp(GameObject& object) {

@@ -12,18 +12,9 @@
 #include "platform/tween/TweenEngine.h"
 #include "support/Recorder.h"
 #include "support/RuntimeFixture.h"
+#include "support/VectorMatchers.h"
 
 using namespace Engine;
-
-namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
-}  // namespace
 
 class Tweens : public RuntimeFixture {
   protected:
