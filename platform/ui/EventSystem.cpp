@@ -149,9 +149,11 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
     GameObject* element = data.pointerCurrentRaycast.gameObject;
     if (element == nullptr) return;
     data.pointerPress = element;
-    _presses.push_back({pointerId, element, FindHandlerObject<PointerClickHandler>(element),
+    GameObject* downTarget = FindHandlerObject<PointerDownHandler>(element);
+    GameObject* clickTarget = FindHandlerObject<PointerClickHandler>(element);
+    _presses.push_back({pointerId, element, downTarget != nullptr ? downTarget : clickTarget, clickTarget,
                         FindHandlerObject<PointerDragHandler>(element), position, position});
-    Execute<PointerDownHandler>(FindHandlerObject<PointerDownHandler>(element),
+    Execute<PointerDownHandler>(downTarget,
                                 [&](PointerDownHandler& handler) { handler.OnPointerDown(data); });
 }
 
@@ -181,7 +183,7 @@ void EventSystem::PointerUp(int pointerId, Vector2 position, bool canceled) {
     // Looked up before the up handlers run: they may destroy the element under the pointer at once.
     const Handle<GameObject> releasedOn(
         FindHandlerObject<PointerClickHandler>(data.pointerCurrentRaycast.gameObject));
-    Execute<PointerUpHandler>(FindHandlerObject<PointerUpHandler>(press.element.Get()),
+    Execute<PointerUpHandler>(press.pressTarget.Get(),
                               [&](PointerUpHandler& handler) { handler.OnPointerUp(data); });
     if (canceled || press.clickTarget.Get() == nullptr || releasedOn.Get() != press.clickTarget.Get()) return;
     Execute<PointerClickHandler>(press.clickTarget.Get(),

@@ -39,6 +39,8 @@ class EventSystem final : public RuntimeSystem {
     struct Press {
         int pointerId = 0;
         Handle<GameObject> element;
+        // What took the down (else the click target); the up goes back to it, so a press always ends.
+        Handle<GameObject> pressTarget;
         Handle<GameObject> clickTarget;
         Handle<GameObject> dragTarget;
         Vector2 pressPosition{0.f};

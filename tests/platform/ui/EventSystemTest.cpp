@@ -27,10 +27,22 @@ class PressProbe : public Component, public PointerDownHandler, public PointerUp
     std::vector<std::string>* _log;
 };
 
-// Removes its element the moment the pointer lifts, as a dismiss-on-release badge does.
-class CloseOnUp : public Component, public PointerUpHandler {
+// Removes its element the moment the pointer lifts, as a dismiss-on-release badge does; it takes the
+// down itself, so the up comes back to it.
+class CloseOnUp : public Component, public PointerDownHandler, public PointerUpHandler {
   public:
+    void OnPointerDown(const PointerEventData&) override {}
     void OnPointerUp(const PointerEventData&) override { DestroyImmediate(&GetGameObject()); }
+};
+
+// Hears only the up; the press it belongs to was taken by the button above it.
+class UpOnly : public Component, public PointerUpHandler {
+  public:
+    explicit UpOnly(std::vector<std::string>* log) : _log(log) {}
+    void OnPointerUp(const PointerEventData&) override { _log->push_back("up only"); }
+
+  private:
+    std::vector<std::string>* _log;
 };
 
 }  // namespace
@@ -187,4 +199,16 @@ TEST_F(UiEvents, ElementThatRemovesItselfOnReleaseStillLetsItsButtonClick) {
     Release(CENTER);
     EXPECT_EQ(GameObject::Find("Badge"), nullptr);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiEvents, UpGoesBackToWhatTookTheDownSoAPressAlwaysEnds) {
+    Button& ok = MakeButton("Ok", canvas, {0.f, 0.f}, {200.f, 100.f});
+    ok.GetGameObject().AddComponent<PressProbe>(&log);
+    GameObject& icon = MakeElement("Icon", ok.GetGameObject(), {0.f, 0.f}, {100.f, 50.f});
+    icon.AddComponent<Text>().SetText("!");
+    icon.AddComponent<UpOnly>(&log);
+    Press(CENTER);
+    Release(CENTER);
+    EXPECT_EQ(log, (std::vector<std::string>{"down Icon", "up Icon"}));
+    EXPECT_NE(ok.GetTintState(), Button::TintState::Pressed);
 }
