@@ -11,16 +11,14 @@
 #include "platform/math/Rotation.h"
 #include "platform/util/Random.h"
 #include "support/RuntimeFixture.h"
+#include "support/VectorMatchers.h"
 
 using namespace Engine;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+// Camera placement is compared to the millimetre.
+constexpr float TOLERANCE = 1e-3f;
 
 }  // namespace
 
@@ -52,7 +50,7 @@ TEST_F(CameraBrains, BlendStartsAtTheOldCameraAndEndsAtTheNew) {
     second.GetGameObject().SetActive(false);
     Step();
     // The first camera to go live is cut to.
-    ExpectNear(MainPosition(), {0, 0, 0});
+    ExpectNear(MainPosition(), {0, 0, 0}, TOLERANCE);
     EXPECT_FLOAT_EQ(camera.FieldOfView(), 40.f);
 
     first.GetGameObject().SetActive(false);
@@ -60,13 +58,13 @@ TEST_F(CameraBrains, BlendStartsAtTheOldCameraAndEndsAtTheNew) {
     Step();
     EXPECT_EQ(brain.ActiveCamera(), &second);
     EXPECT_TRUE(brain.IsBlending());
-    ExpectNear(MainPosition(), {0, 0, 0});
+    ExpectNear(MainPosition(), {0, 0, 0}, TOLERANCE);
     Step(15);
     // Halfway in time is halfway in place with the in-out ease.
-    ExpectNear(MainPosition(), {5, 0, 0});
+    ExpectNear(MainPosition(), {5, 0, 0}, TOLERANCE);
     EXPECT_NEAR(camera.FieldOfView(), 60.f, 1e-3f);
     Step(15);
-    ExpectNear(MainPosition(), {10, 0, 0});
+    ExpectNear(MainPosition(), {10, 0, 0}, TOLERANCE);
     EXPECT_FLOAT_EQ(camera.FieldOfView(), 80.f);
     EXPECT_FALSE(brain.IsBlending());
 }
@@ -90,14 +88,14 @@ TEST_F(CameraBrains, NoLiveCameraLeavesTheMainCameraWhereItIs) {
     only.GetGameObject().SetActive(false);
     Step(5);
     EXPECT_EQ(brain.ActiveCamera(), nullptr);
-    ExpectNear(MainPosition(), {4, 5, 6});
+    ExpectNear(MainPosition(), {4, 5, 6}, TOLERANCE);
     // Coming back blends from where the main camera stayed.
     only.GetTransform().SetPosition({8, 5, 6});
     only.GetGameObject().SetActive(true);
     Step();
-    ExpectNear(MainPosition(), {4, 5, 6});
+    ExpectNear(MainPosition(), {4, 5, 6}, TOLERANCE);
     Step(30);
-    ExpectNear(MainPosition(), {8, 5, 6});
+    ExpectNear(MainPosition(), {8, 5, 6}, TOLERANCE);
 }
 
 TEST_F(CameraBrains, ZeroBlendTimeCuts) {
@@ -106,7 +104,7 @@ TEST_F(CameraBrains, ZeroBlendTimeCuts) {
     Step();
     MakeVirtual("b", {3, 0, 0});
     Step();
-    ExpectNear(MainPosition(), {3, 0, 0});
+    ExpectNear(MainPosition(), {3, 0, 0}, TOLERANCE);
     EXPECT_FALSE(brain.IsBlending());
 }
 
@@ -123,10 +121,10 @@ TEST_F(CameraBrains, FollowKeepsTheOffsetInTheTargetsHeadingAndAimLooksAtIt) {
     aim.SetTrackedOffset({0, 1, 0});
     Step();
     // Facing +x, "behind" is -x.
-    ExpectNear(MainPosition(), {-6, 3, 20});
+    ExpectNear(MainPosition(), {-6, 3, 20}, TOLERANCE);
     const Vector3 toTarget = glm::normalize(Vector3(0, 1, 20) - MainPosition());
-    ExpectNear(main.GetTransform().Forward(), toTarget);
-    ExpectNear(main.GetTransform().Right(), glm::normalize(glm::cross(VECTOR3_UP, toTarget)));
+    ExpectNear(main.GetTransform().Forward(), toTarget, TOLERANCE);
+    ExpectNear(main.GetTransform().Right(), glm::normalize(glm::cross(VECTOR3_UP, toTarget)), TOLERANCE);
 }
 
 TEST_F(CameraBrains, DampedFollowClosesMostOfTheGapInItsDampingTime) {
@@ -139,7 +137,7 @@ TEST_F(CameraBrains, DampedFollowClosesMostOfTheGapInItsDampingTime) {
     follow.SetDamping({0.5f, 0.f, 0.5f});
     Step();
     // Going live snaps to the goal.
-    ExpectNear(MainPosition(), {0, 0, -5});
+    ExpectNear(MainPosition(), {0, 0, -5}, TOLERANCE);
     target.GetTransform().SetPosition({10, 4, 0});
     Step(15);
     EXPECT_GT(MainPosition().x, 8.f);

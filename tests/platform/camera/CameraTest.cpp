@@ -9,16 +9,14 @@
 #include "platform/input/Screen.h"
 #include "platform/math/Rotation.h"
 #include "support/RuntimeFixture.h"
+#include "support/VectorMatchers.h"
 
 using namespace Engine;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+// Camera placement is compared to the millimetre.
+constexpr float TOLERANCE = 1e-3f;
 
 }  // namespace
 
@@ -39,7 +37,7 @@ TEST_F(Cameras, PointStraightAheadIsTheScreenCentre) {
         object.GetTransform().SetPosition(p.position);
         object.GetTransform().SetRotation(Rotation::Euler(p.euler));
         const Vector3 ahead = p.position + object.GetTransform().Forward() * 12.f;
-        ExpectNear(camera.WorldToScreenPoint(ahead), {540, 960, 12});
+        ExpectNear(camera.WorldToScreenPoint(ahead), {540, 960, 12}, TOLERANCE);
     }
 }
 
@@ -48,9 +46,9 @@ TEST_F(Cameras, ScreenYGrowsUpwardAndEdgesFollowTheLens) {
     camera.SetFieldOfView(90.f);
     // At depth 10 a 90 degree lens sees 10 up and 10 * aspect to the right.
     const float aspect = 540.f / 960.f;
-    ExpectNear(camera.WorldToScreenPoint({10 * aspect, 10, 10}), {540, 960, 10});
-    ExpectNear(camera.WorldToScreenPoint({-10 * aspect, -10, 10}), {0, 0, 10});
-    ExpectNear(camera.WorldToViewportPoint({0, 5, 10}), {0.5f, 0.75f, 10});
+    ExpectNear(camera.WorldToScreenPoint({10 * aspect, 10, 10}), {540, 960, 10}, TOLERANCE);
+    ExpectNear(camera.WorldToScreenPoint({-10 * aspect, -10, 10}), {0, 0, 10}, TOLERANCE);
+    ExpectNear(camera.WorldToViewportPoint({0, 5, 10}), {0.5f, 0.75f, 10}, TOLERANCE);
     EXPECT_LT(camera.WorldToScreenPoint({0, 0, -5}).z, 0.f);
 }
 
@@ -59,14 +57,14 @@ TEST_F(Cameras, ScreenPointsRayAndWorldPointsRoundTrip) {
     object.GetTransform().SetRotation(Rotation::Euler(10, 200, 0));
     const Vector3 world{4, -1, -20};
     const Vector3 screen = camera.WorldToScreenPoint(world);
-    ExpectNear(camera.ScreenToWorldPoint(screen), world);
+    ExpectNear(camera.ScreenToWorldPoint(screen), world, TOLERANCE);
     const Ray ray = camera.ScreenPointToRay({screen.x, screen.y});
     EXPECT_NEAR(glm::length(ray.direction), 1.f, 1e-5f);
-    ExpectNear(glm::normalize(world - ray.origin), ray.direction);
+    ExpectNear(glm::normalize(world - ray.origin), ray.direction, TOLERANCE);
     EXPECT_NEAR(glm::dot(ray.origin - Vector3(1, 2, 3), object.GetTransform().Forward()),
                 camera.NearClipPlane(), 1e-4f);
     const Ray centre = camera.ViewportPointToRay({0.5f, 0.5f});
-    ExpectNear(centre.direction, object.GetTransform().Forward());
+    ExpectNear(centre.direction, object.GetTransform().Forward(), TOLERANCE);
 }
 
 TEST_F(Cameras, ProjectionMatrixAgreesWithViewportPoints) {
