@@ -9,9 +9,10 @@ PACKAGES=(
   libbullet-dev librecast-dev
   libsqlite3-dev sqlite3 libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libfmt-dev libspdlog-dev libhowardhinnant-date-dev
-  libfreetype-dev fonts-dejavu-core libcli11-dev
-  clang-format clang-tidy
-  xvfb xauth
+  libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-droid-fallback libcli11-dev
+  libcpp-httplib-dev libgl1-mesa-dri
+  clang-format clang-tidy clang libclang-rt-14-dev ccache
+  xvfb xauth imagemagick jq
 )
 
 missing=()
