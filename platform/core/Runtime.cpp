@@ -240,13 +240,29 @@ void Runtime::DestroyNow(Object& object) {
 
 void Runtime::TearDown(GameObject& object) {
     object._destroying = true;
-    // Hooks may add children or components to the dying object: index loops see them and survive the growth.
-    for (std::size_t i = 0; i < object._children.size(); ++i) TearDown(*object._children[i]);
-    for (std::size_t i = 0; i < object._components.size(); ++i) TearDown(*object._components[i]);
+    object._tornDown = true;
+    // Hooks may add children or components to the dying object, or move some away: passes over
+    // snapshots repeat until everything still here has been torn down.
+    for (bool again = true; again;) {
+        again = false;
+        for (const Handle<GameObject>& handle : object.ChildSnapshot()) {
+            GameObject* child = object.StillChild(handle);
+            if (child == nullptr || child->_tornDown) continue;
+            TearDown(*child);
+            again = true;
+        }
+        for (const Handle<Component>& handle : object.ComponentSnapshot()) {
+            Component* component = object.StillAttached(handle);
+            if (component == nullptr || component->_tornDown) continue;
+            TearDown(*component);
+            again = true;
+        }
+    }
 }
 
 void Runtime::TearDown(Component& component) {
     component._destroying = true;
+    component._tornDown = true;
     if (component._live) {
         component._live = false;
         component.OnDisable();
