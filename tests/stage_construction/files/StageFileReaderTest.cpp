@@ -176,3 +176,27 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
         }
     }
 }
+
+TEST(StageFileReader, MisspeltOptionalKeysAreRefusedNotDefaulted) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("spread": 3)", R"("spred": 3)", "pieces[1].spred"},
+        {R"("tower": 10)", R"("towr": 10)", "goal.towr"},
+        {R"("offset": 1.2)", R"("ofset": 1.2)", "objects[1].ofset"},
+        {R"("name": "Sample")", R"("nmae": "Sample")", "nmae"},
+    };
+    for (const Case& c : cases) {
+        std::string text = STAGE;
+        text.replace(text.find(c.from), std::string_view(c.from).size(), c.to);
+        try {
+            StageFileReader::Read(text, "typo.json");
+            ADD_FAILURE() << c.to << " was accepted";
+        } catch (const Engine::DataError& error) {
+            EXPECT_EQ(error.what(), std::string("typo.json: field '") + c.field + "': unknown key");
+        }
+    }
+}
