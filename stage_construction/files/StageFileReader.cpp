@@ -56,6 +56,7 @@ Builder::GoalShape ReadGoal(const Engine::JsonReader& goal) {
     shape.goalLine = FloatOr(goal, "goalLine", shape.goalLine);
     shape.tower = FloatOr(goal, "tower", shape.tower);
     shape.giant = FloatOr(goal, "giant", shape.giant);
+    shape.width = FloatOr(goal, "width", shape.width);
     Check(goal, shape);
     return shape;
 }

@@ -14,6 +14,7 @@ EnemySettings EnemySettings::FromJson(const Engine::JsonReader& record) {
     settings.FootSize = record.Float("FootSize");
     settings.KickDistance = record.Float("KickDistance");
     settings.WalkSpeed = record.Float("WalkSpeed");
+    if (settings.WalkSpeed < 0.f) record.Field("WalkSpeed").Fail("expected 0 or more");
     return settings;
 }
 

@@ -163,6 +163,8 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
          "field 'objects[0].id': expected a whole number"},
         {stage(road, R"([{"kind": "tree", "piece": 0, "distance": 5}])"), "field 'objects[0].kind'"},
         {R"({"pieces": [)" + road + R"(], "goal": {"goalLine": 12, "tower": 10}})", "field 'goal.tower'"},
+        {R"({"pieces": [)" + road + R"(], "goal": {"width": 3}})", "field 'goal.width': must lie between"},
+        {R"({"pieces": [)" + road + R"(], "goal": {"width": 25}})", "field 'goal.width': must lie between"},
     };
     for (const auto& [text, expected] : cases) {
         try {
