@@ -1,9 +1,16 @@
-// Fuzzes the authored settings readers: the first byte picks the record, the rest is its JSON; each either
-// reads or is refused with a DataError.
+// Fuzzes the authored settings readers and the person's settings file: the first byte picks the record, the
+// rest is its JSON; each either reads or is refused with a DataError.
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <string_view>
+
+#include "app/UserSettings.h"
 
 #include "platform/core/Debug.h"
 #include "platform/util/DataError.h"
@@ -24,7 +31,16 @@ void Read(std::string_view text) {
     Engine::JsonReader::ReadText(text, "fuzz.json", Record::FromJson);
 }
 
-const std::array<std::function<void(std::string_view)>, 8> READERS{
+// The person's settings file is read from a path only.
+void ReadUserSettings(std::string_view text) {
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tr-fuzz-settings-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
+    App::UserSettings::Load(file);
+}
+
+const std::array<std::function<void(std::string_view)>, 9> READERS{
     Read<TowerSettings>,
     Read<SoldierSettings>,
     Read<EnemySettings>,
@@ -33,6 +49,7 @@ const std::array<std::function<void(std::string_view)>, 8> READERS{
     Read<Assets::MainGame::InGame::FieldObjects::Enemy::EnemyEffectSettings>,
     Read<Utility::Vibrate::VibrateDatabase>,
     Read<UITemplate::Scripts::Reward::UIRewardParameters>,
+    ReadUserSettings,
 };
 
 }  // namespace
