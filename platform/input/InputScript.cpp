@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "platform/input/InputScriptError.h"
 
 namespace Engine {
@@ -45,8 +47,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 // A word as an error message quotes it: long ones are cut, so that the message stays one short line.
 std::string Quoted(std::string_view word) {
     constexpr std::size_t SHOWN = 24;
-    if (word.size() <= SHOWN) return "'" + std::string(word) + "'";
-    return "'" + std::string(word.substr(0, SHOWN)) + "...' (" + std::to_string(word.size()) + " characters)";
+    if (word.size() <= SHOWN) return fmt::format("'{}'", word);
+    return fmt::format("'{}...' ({} characters)", word.substr(0, SHOWN), word.size());
 }
 
 class LineParser {
