@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/UserSettings.h"
+#include "platform/util/DataError.h"
 #include "platform/util/Resources.h"
 
 namespace App {
@@ -27,6 +29,21 @@ std::optional<std::pair<int, int>> CommandLine::ParseSize(const std::string& tex
     if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3) return std::nullopt;
     if (separator != 'x' || width < 64 || height < 64 || width > 16384 || height > 16384) return std::nullopt;
     return std::pair{width, height};
+}
+
+bool CommandLine::IsAllowedEndpoint(const std::string& url) {
+    if (url.rfind("https://", 0) == 0) return url.size() > 8;
+    if (url.rfind("http://", 0) != 0) return false;
+    const std::string rest = url.substr(7);
+    const std::string host = rest.substr(0, rest.find_first_of("/?#"));
+    const auto hostIs = [&host](const std::string& name) {
+        return host == name || host.rfind(name + ":", 0) == 0;
+    };
+    return hostIs("localhost") || hostIs("[::1]") || host.rfind("127.", 0) == 0;
+}
+
+bool CommandLine::IsAdsMode(const std::string& mode) {
+    return mode == "fill" || mode == "none" || mode == "fail";
 }
 
 std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* const* argv) {
@@ -63,6 +80,28 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
             "WxH"));
     parser.add_flag("--validate-stages", options.validateStages,
                     "check every authored stage, print what is wrong, exit 0 or 2");
+    int runs = 0;
+    auto* runsOption = parser.add_option("--runs", runs, "quit after this many finished runs")
+                           ->check(CLI::Range(1, 1000000));
+    std::string adsMode;
+    parser
+        .add_option("--ads", adsMode,
+                    "the local advertisement agent's mode: fill, none or fail (default fill)")
+        ->check(CLI::IsMember({"fill", "none", "fail"}));
+    std::string timeEndpoint;
+    parser
+        .add_option("--time-endpoint", timeEndpoint,
+                    "base URL of the time-stamp endpoint (https; http for a loopback host only)")
+        ->check(CLI::Validator(
+            [](const std::string& url) { return IsAllowedEndpoint(url) ? std::string() : ENDPOINT_RULE; },
+            "URL"));
+    std::string screenshot;
+    parser.add_option("--screenshot", screenshot, "window build: write a PNG of the last frame at exit");
+    std::string record;
+    parser.add_option("--record", record,
+                      "write the input of the run to FILE as a script (replay with --script)");
+    parser.add_flag("--render-test", options.renderTest,
+                    "open the renderer's test scene instead of the game");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -70,6 +109,23 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     } catch (const CLI::ParseError& error) {
         return EarlyExit{2, std::string("tower-runner: ") + error.what() + " (see --help)"};
     }
+    UserSettings settings;
+    try {
+        settings = UserSettings::Load(UserSettings::DefaultPath());
+    } catch (const Engine::DataError& error) {
+        return EarlyExit{2, std::string("tower-runner: settings: ") + error.what()};
+    }
+    options.windowSize = settings.windowSize;
+    if (settings.vsync) options.vsync = *settings.vsync;
+    options.timeEndpoint = settings.timeEndpoint;
+    if (settings.adsMode) options.adsMode = *settings.adsMode;
+    options.adsAppKey = settings.adsAppKey;
+    options.attributionKey = settings.attributionKey;
+    if (*runsOption) options.runs = runs;
+    if (!adsMode.empty()) options.adsMode = adsMode;
+    if (!timeEndpoint.empty()) options.timeEndpoint = timeEndpoint;
+    if (!screenshot.empty()) options.screenshot = screenshot;
+    if (!record.empty()) options.record = record;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : fs::path(dataDir);
     options.assetsDir = assetsDir.empty() ? Engine::Resources::DefaultRoot() : fs::path(assetsDir);
     if (*secondsOption) options.seconds = seconds;

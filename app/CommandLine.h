@@ -21,6 +21,10 @@ class CommandLine {
     static std::filesystem::path DefaultDataDir();
     // "540x960" -> {540, 960}; each side 64 to 16384 pixels.
     static std::optional<std::pair<int, int>> ParseSize(const std::string& text);
+    // https, or plain http to a loopback host (tests).
+    static bool IsAllowedEndpoint(const std::string& url);
+    static constexpr const char* ENDPOINT_RULE = "expected an https URL, or http to a loopback host";
+    static bool IsAdsMode(const std::string& mode);
 };
 
 }  // namespace App

@@ -21,6 +21,23 @@ struct LaunchOptions {
     // Pixels; unset means the default of the build (1080 x 1920 headless).
     std::optional<std::pair<int, int>> screenSize;
     bool validateStages = false;
+    // Quit after this many finished runs.
+    std::optional<int> runs;
+    // The local advertisement agent's mode: "fill", "none" or "fail".
+    std::string adsMode = "fill";
+    // Base of the time-stamp endpoint; unset, the device clock stands in.
+    std::optional<std::string> timeEndpoint;
+    // Window build: a PNG of the last frame is written here at exit.
+    std::optional<std::filesystem::path> screenshot;
+    bool renderTest = false;
+    // Touch 0 of the run is written here as an input script.
+    std::optional<std::filesystem::path> record;
+    // The settings file's window size; --size wins over it.
+    std::optional<std::pair<int, int>> windowSize;
+    bool vsync = true;
+    // Account keys from the settings file or the environment; never logged.
+    std::optional<std::string> adsAppKey;
+    std::optional<std::string> attributionKey;
 };
 
 }  // namespace App

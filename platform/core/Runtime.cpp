@@ -20,11 +20,14 @@ Runtime::Runtime() {
     if (_current != nullptr) throw std::logic_error("a runtime already exists");
     _current = this;
     Time::Reset();
+    _posted = std::make_unique<MainThreadQueue>();
     _routines = std::make_unique<RoutineScheduler>();
     _scenes = std::make_unique<SceneManager>();
 }
 
 Runtime::~Runtime() {
+    // Background results that arrive from here on are dropped.
+    _posted.reset();
     _routines->StopAll();
     _scenes->UnloadAll();
     _routines->StopAll();
@@ -49,6 +52,8 @@ void Runtime::Step(float frameTime) {
     // 1. Input is read. Index loops: a service's hook may make another service (scripted pauses reach
     // any component).
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->ReadInput();
+    // Work handed over by other threads runs with the input, before any hook sees the frame.
+    _posted->Drain();
     // 2. First-frame hooks of components that became live since the last frame.
     RunStarts();
     // 3. Zero or more fixed physics steps: hooks, world step with contacts, physics-step waits.

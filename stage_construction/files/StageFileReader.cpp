@@ -56,6 +56,7 @@ Builder::GoalShape ReadGoal(const Engine::JsonReader& goal) {
     shape.goalLine = FloatOr(goal, "goalLine", shape.goalLine);
     shape.tower = FloatOr(goal, "tower", shape.tower);
     shape.giant = FloatOr(goal, "giant", shape.giant);
+    shape.width = FloatOr(goal, "width", shape.width);
     Check(goal, shape);
     return shape;
 }
@@ -94,11 +95,11 @@ RoadBase& StageFileReader::ReadPiece(const Engine::JsonReader& piece, Engine::Tr
 }
 
 std::unique_ptr<Engine::GameObject> StageFileReader::Load(const std::string& path) {
-    return Build(Engine::JsonReader::LoadFile(path));
+    return Engine::JsonReader::ReadFile(path, Build);
 }
 
 std::unique_ptr<Engine::GameObject> StageFileReader::Read(std::string_view text, const std::string& source) {
-    return Build(Engine::JsonReader::Parse(text, source));
+    return Engine::JsonReader::ReadText(text, source, Build);
 }
 
 std::unique_ptr<Engine::GameObject> StageFileReader::Build(const Engine::JsonReader& file) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "platform/math/Rotation.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -84,6 +86,10 @@ std::optional<RoadPieceBuilder::ShapeProblem> RoadPieceBuilder::GoalShape::Check
     if (!(tower > goalLine)) return ShapeProblem{"tower", "must lie beyond the goal line"};
     if (!(giant > tower)) return ShapeProblem{"giant", "must lie beyond the tower position"};
     if (!(length >= giant)) return ShapeProblem{"length", "must reach the giant"};
+    if (!(width >= RoadParts::DEFAULT_WIDTH && width <= MAX_GOAL_WIDTH)) {
+        return ShapeProblem{"width", fmt::format("must lie between the road's width {} and {}",
+                                                 RoadParts::DEFAULT_WIDTH, MAX_GOAL_WIDTH)};
+    }
     return std::nullopt;
 }
 
@@ -179,20 +185,20 @@ Goal& RoadPieceBuilder::GoalArea(Transform& parent, const GoalShape& shape) {
     Goal& goal = object.AddComponent<Goal>();
     GameObject& partsParent = Marker(transform, "Parts");
     RoadParts& road =
-        RoadPartBuilder::Straight(partsParent.GetTransform(), "GoalRoad", shape.length, GOAL_WIDTH);
+        RoadPartBuilder::Straight(partsParent.GetTransform(), "GoalRoad", shape.length, shape.width);
     goal.SetParts(&partsParent, {&road});
     Transform& onRoad = road.GetTransform();
     goal.SetPoints(&Marker(transform, "BeginPoint"), &Marker(road.End(0), "EndPoint"));
     GameObject& goalLine = Marker(onRoad, "GoalLine", {0.f, 0.f, shape.goalLine});
     goalLine.AddComponent<ColliderInfo>("Goal", &object);
-    AddTrigger(goalLine, GOAL_WIDTH);
+    AddTrigger(goalLine, shape.width);
     goal.SetGoalLine(&goalLine);
     goal.SetTowerPos(&Marker(onRoad, "TowerPos", {0.f, 0.f, shape.tower}));
     // The walkable slab under the whole goal road: the tower position, the kick point and the giant's start.
     GameObject& surface = Marker(onRoad, "NavMeshSurface", {0.f, 0.f, shape.length / 2.f});
     goal.SetNavMeshSurface(&surface.AddComponent<Engine::NavMeshSurface>());
     surface.AddComponent<Engine::NavMeshSource>(
-        Engine::NavMeshSource::Box({GOAL_WIDTH, NAV_SLAB, shape.length}, {0.f, -NAV_SLAB / 2.f, 0.f}));
+        Engine::NavMeshSource::Box({shape.width, NAV_SLAB, shape.length}, {0.f, -NAV_SLAB / 2.f, 0.f}));
     GameObject& giant = Marker(onRoad, "Enemy", {0.f, 0.f, shape.giant});
     // The giant faces the tower it walks to.
     giant.GetTransform().SetLocalRotation(Engine::Rotation::Euler(0.f, 180.f, 0.f));

@@ -163,6 +163,8 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
          "field 'objects[0].id': expected a whole number"},
         {stage(road, R"([{"kind": "tree", "piece": 0, "distance": 5}])"), "field 'objects[0].kind'"},
         {R"({"pieces": [)" + road + R"(], "goal": {"goalLine": 12, "tower": 10}})", "field 'goal.tower'"},
+        {R"({"pieces": [)" + road + R"(], "goal": {"width": 3}})", "field 'goal.width': must lie between"},
+        {R"({"pieces": [)" + road + R"(], "goal": {"width": 25}})", "field 'goal.width': must lie between"},
     };
     for (const auto& [text, expected] : cases) {
         try {
@@ -171,6 +173,30 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
         } catch (const Engine::DataError& error) {
             EXPECT_NE(std::string(error.what()).find("bad.json: "), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(StageFileReader, MisspeltOptionalKeysAreRefusedNotDefaulted) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("spread": 3)", R"("spred": 3)", "pieces[1].spred"},
+        {R"("tower": 10)", R"("towr": 10)", "goal.towr"},
+        {R"("offset": 1.2)", R"("ofset": 1.2)", "objects[1].ofset"},
+        {R"("name": "Sample")", R"("nmae": "Sample")", "nmae"},
+    };
+    for (const Case& c : cases) {
+        std::string text = STAGE;
+        text.replace(text.find(c.from), std::string_view(c.from).size(), c.to);
+        try {
+            StageFileReader::Read(text, "typo.json");
+            ADD_FAILURE() << c.to << " was accepted";
+        } catch (const Engine::DataError& error) {
+            EXPECT_EQ(error.what(), std::string("typo.json: field '") + c.field + "': unknown key");
         }
     }
 }
