@@ -25,6 +25,7 @@
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
+#include "shell/ApplicationStart.h"
 
 namespace App {
 
@@ -98,6 +99,7 @@ int GameApp::ValidateStages() const {
 int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
+    ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
