@@ -27,6 +27,7 @@
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
+#include "shell/ApplicationStart.h"
 #include "stage_play/driver/RunTally.h"
 #include "stage_play/scene/MainGameScene.h"
 
@@ -112,6 +113,7 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
     }
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
+    ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
     // Until the launch scene exists the game starts straight on the main game scene.
     if (!Engine::SceneManager::HasBuilder("AppLaunch")) Engine::SceneManager::Get().LoadSceneNow("MainGame");
     QuitSignal quitSignal;
