@@ -49,7 +49,7 @@ int GameApp::Main(int argc, char** argv) {
 
 int GameApp::Run() {
     // Debug lines are for developers; a player's terminal shows warnings and errors only.
-    Engine::Debug::SetPrintLevel(Engine::LogLevel::Warning);
+    Engine::Debug::SetPrintLevel(_options.verbose ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     std::optional<Engine::InputScript> script;
     try {
         if (_options.script) script = Engine::InputScript::Load(*_options.script);
