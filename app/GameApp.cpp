@@ -11,6 +11,7 @@
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/QuitSignal.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -111,6 +112,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
+    }
+    if (_options.autoplay) {
+        Engine::Input::Service().AddSource(std::make_unique<AutoplayBot>(
+            *_options.autoplay == "careless" ? AutoplayBot::Mode::Careless : AutoplayBot::Mode::Good));
     }
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
     ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
