@@ -133,6 +133,8 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     std::string record;
     parser.add_option("--record", record,
                       "write the input of the run to FILE as a script (replay with --script)");
+    parser.add_flag("--verbose", options.verbose,
+                    "print the game's debug lines too, not only warnings and errors");
     parser.add_flag("--render-test", options.renderTest,
                     "open the renderer's test scene instead of the game");
     try {
