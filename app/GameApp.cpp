@@ -11,8 +11,10 @@
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/QuitSignal.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
@@ -26,6 +28,9 @@
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
+#include "shell/ApplicationStart.h"
+#include "stage_play/driver/RunTally.h"
+#include "stage_play/scene/MainGameScene.h"
 
 namespace App {
 
@@ -45,7 +50,7 @@ int GameApp::Main(int argc, char** argv) {
 
 int GameApp::Run() {
     // Debug lines are for developers; a player's terminal shows warnings and errors only.
-    Engine::Debug::SetPrintLevel(Engine::LogLevel::Warning);
+    Engine::Debug::SetPrintLevel(_options.verbose ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     std::optional<Engine::InputScript> script;
     try {
         if (_options.script) script = Engine::InputScript::Load(*_options.script);
@@ -108,12 +113,21 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
     }
+    if (_options.autoplay) {
+        Engine::Input::Service().AddSource(std::make_unique<AutoplayBot>(
+            *_options.autoplay == "careless" ? AutoplayBot::Mode::Careless : AutoplayBot::Mode::Good));
+    }
+    Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
+    ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
+    // Until the launch scene exists the game starts straight on the main game scene.
+    if (!Engine::SceneManager::HasBuilder("AppLaunch")) Engine::SceneManager::Get().LoadSceneNow("MainGame");
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;
     auto nextFrame = std::chrono::steady_clock::now();
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
+        if (_options.runs && Assets::MainGame::RunTally::Runs() >= *_options.runs) break;
         runtime.Step(_options.frameTime);
         if (realTime) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -132,9 +146,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::cout
             << fmt::format(
-                   R"({{"runs":0,"wins":0,"losses":0,"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
-                   User::Data::StageID, User::Data::Coin, Engine::Time::FrameCount(),
-                   Engine::Time::GameTime(), wall)
+                   R"({{"runs":{},"wins":{},"losses":{},"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
+                   Assets::MainGame::RunTally::Runs(), Assets::MainGame::RunTally::Wins(),
+                   Assets::MainGame::RunTally::Losses(), User::Data::StageID, User::Data::Coin,
+                   Engine::Time::FrameCount(), Engine::Time::GameTime(), wall)
             << '\n';
     }
     return 0;
