@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
+#include "services/ads/AdsManager.h"
 #include "shell/screens/ScreenFixture.h"
+#include "shell/screens/build/CommonOverlays.h"
 #include "shell/screens/build/SystemMessageBuilder.h"
+#include "shell/screens/dialog/CommonDialog.h"
 #include "shell/screens/dialog/HXSystemMessageManager.h"
 #include "shell/screens/dialog/SystemMessage.h"
 
-using HXUL::Manager::HXSystemMessageManager;
 using HXUL::Utils::SystemMessage;
 using UITemplate::Build::SystemMessageBuilder;
 
@@ -84,4 +86,22 @@ TEST_F(Toast, ManagerMessagesRemoveThemselvesAtTheirAnimationsEnd) {
     EXPECT_TRUE(message);
     StepSeconds(0.4f);
     EXPECT_FALSE(message);
+}
+
+TEST_F(Toast, AdvertisementManagerShowsNoAdsOnTheProcessToast) {
+    UITemplate::Build::CommonOverlays::Build();
+    Engine::GameObject::Create("AdsManager").AddComponent<HXUL::Manager::AdsManager>();
+    Step(2);
+    bool rewarded = true;
+    Engine::StartRoutine(
+        HXUL::Manager::AdsManager::Inst()->ShowRewardedVideo([&](bool done) { rewarded = done; }));
+    Step();
+    EXPECT_FALSE(rewarded);
+    SystemMessage* shown = SystemMessage::Inst();
+    ASSERT_NE(shown, nullptr);
+    const Engine::GameObject& root = shown->GetTransform().Find("Root")->GetGameObject();
+    EXPECT_TRUE(root.ActiveSelf());
+    EXPECT_EQ(root.GetComponentInChildren<Engine::Text>()->GetText(), "No Ads Available");
+    EXPECT_FLOAT_EQ(root.GetComponent<Engine::Image>()->GetColor().a, 0.5f);
+    EXPECT_NE(Engine::GameObject::FindObjectOfType<Torvane::TVUL::Utils::CommonDialog>(true), nullptr);
 }
