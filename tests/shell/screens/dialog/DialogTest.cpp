@@ -17,7 +17,9 @@ class DialogScreen : public ScreenFixture {
     Dialog& TheDialog() const { return *owner.GetDialog(); }
     bool Shown() const { return TheDialog().GetGameObject().ActiveInHierarchy(); }
     Engine::GameObject& Part(const char* path) const {
-        return TheDialog().GetTransform().Find(path)->GetGameObject();
+        Engine::Transform* found = TheDialog().GetTransform().Find(path);
+        if (found == nullptr) throw std::logic_error(std::string("no ") + path);
+        return found->GetGameObject();
     }
     Engine::Vector2 FrameSize() const {
         return Part("DialogFrame").GetComponent<Engine::RectTransform>()->SizeDelta();
@@ -37,7 +39,7 @@ TEST_F(DialogScreen, HiddenUntilOpenedAndButtonsWaitForTheOpening) {
     EXPECT_TRUE(TheDialog().IsOpening());
     Step();
     EXPECT_FALSE(Pressable("ButtonYes"));
-    EXPECT_FALSE(Part("DialogFrame/ObjOnlyOk").ActiveSelf());
+    EXPECT_FALSE(Part("DialogFrame/Footer/ObjOnlyOk").ActiveSelf());
     WaitOpened();
     EXPECT_TRUE(Pressable("ButtonYes"));
     EXPECT_TRUE(Pressable("ButtonNo"));
@@ -86,7 +88,7 @@ TEST_F(DialogScreen, OkDialogClosesThenRunsItsCallback) {
     bool openWhenCalled = true;
     owner.OpenOkWithCallback("", "Saved.", [&] { openWhenCalled = TheDialog().IsOpening(); });
     EXPECT_FALSE(Part("DialogFrame/ObjTitle").ActiveSelf());
-    EXPECT_FALSE(Part("DialogFrame/ObjYesNo").ActiveSelf());
+    EXPECT_FALSE(Part("DialogFrame/Footer/ObjYesNo").ActiveSelf());
     WaitOpened();
     ASSERT_TRUE(Press("OkButton"));
     EXPECT_FALSE(openWhenCalled);
