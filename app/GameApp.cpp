@@ -29,6 +29,7 @@
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
 #include "shell/ApplicationStart.h"
+#include "shell/screens/build/CommonOverlays.h"
 #include "stage_play/driver/RunTally.h"
 #include "stage_play/scene/MainGameScene.h"
 
@@ -118,6 +119,7 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     }
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
     ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
+    UITemplate::Build::CommonOverlays::Build();
     // Until the launch scene exists the game starts straight on the main game scene.
     if (!Engine::SceneManager::HasBuilder("AppLaunch")) Engine::SceneManager::Get().LoadSceneNow("MainGame");
     QuitSignal quitSignal;
