@@ -10,6 +10,7 @@
 
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
+#include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -98,6 +99,7 @@ int GameApp::ValidateStages() const {
 int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
+    DeviceServicesSetup::Install(_options);
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
