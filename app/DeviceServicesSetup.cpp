@@ -13,7 +13,6 @@ void DeviceServicesSetup::Install(const LaunchOptions& options) {
     services.InstallDesktop(
         options.dataDir,
         Engine::HouseAdAgent::ParseMode(options.adsMode).value_or(Engine::HouseAdAgent::Mode::Fill));
-    services.SetAccountKeys(options.adsAppKey.value_or(""), options.attributionKey.value_or(""));
     auto vibrator = std::make_unique<Engine::LocalVibrator>();
     if (!options.headless) {
         if (auto rumble = Engine::SdlControllerRumble::Open()) {

@@ -7,8 +7,8 @@ namespace App {
 
 class DeviceServicesSetup {
   public:
-    // House ads of the --ads mode, analytics and notifications in the data directory, the account keys
-    // of the settings, and in a window a game controller's rumble for the vibrator.
+    // House ads of the --ads mode, analytics and notifications in the data directory, and in a window a
+    // game controller's rumble for the vibrator.
     static void Install(const LaunchOptions& options);
 };
 

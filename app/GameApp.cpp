@@ -14,8 +14,10 @@
 #include "app/QuitSignal.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScriptError.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputService.h"
@@ -26,6 +28,9 @@
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
+#include "shell/ApplicationStart.h"
+#include "stage_play/driver/RunTally.h"
+#include "stage_play/scene/MainGameScene.h"
 
 namespace App {
 
@@ -100,22 +105,36 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
     DeviceServicesSetup::Install(_options);
+    std::unique_ptr<Engine::InputRecorder> recorder;
+    if (_options.record) {
+        recorder = std::make_unique<Engine::InputRecorder>(*_options.record, Engine::ScriptClock::GameTime);
+        Engine::Input::Service().SetRecorder(recorder.get());
+    }
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
     }
+    Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
+    ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
+    // Until the launch scene exists the game starts straight on the main game scene.
+    if (!Engine::SceneManager::HasBuilder("AppLaunch")) Engine::SceneManager::Get().LoadSceneNow("MainGame");
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;
     auto nextFrame = std::chrono::steady_clock::now();
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
+        if (_options.runs && Assets::MainGame::RunTally::Runs() >= *_options.runs) break;
         runtime.Step(_options.frameTime);
         if (realTime) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<float>(_options.frameTime));
             std::this_thread::sleep_until(nextFrame);
         }
+    }
+    if (recorder) {
+        recorder->RecordQuit();
+        Engine::Input::Service().SetRecorder(nullptr);
     }
     runtime.SendApplicationQuit();
     if (_options.summary) {
@@ -124,9 +143,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::cout
             << fmt::format(
-                   R"({{"runs":0,"wins":0,"losses":0,"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
-                   User::Data::StageID, User::Data::Coin, Engine::Time::FrameCount(),
-                   Engine::Time::GameTime(), wall)
+                   R"({{"runs":{},"wins":{},"losses":{},"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
+                   Assets::MainGame::RunTally::Runs(), Assets::MainGame::RunTally::Wins(),
+                   Assets::MainGame::RunTally::Losses(), User::Data::StageID, User::Data::Coin,
+                   Engine::Time::FrameCount(), Engine::Time::GameTime(), wall)
             << '\n';
     }
     return 0;

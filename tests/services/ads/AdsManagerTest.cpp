@@ -14,7 +14,7 @@ using HXUL::Manager::AdsManager;
 class AdsManagerTest : public ServicesFixture {
   protected:
     AdsManagerTest() {
-        Services().SetAccountKeys("house-key", "");
+        ads.SetAppKey("house-key");
         ads.SetSoundActions([this] { shell.push_back("pause sound"); },
                             [this] { shell.push_back("resume sound"); });
         ads.SetLoadingActions([this] { shell.push_back("show loading"); },

@@ -1,0 +1,39 @@
+// Sets the main game scene up when it is created: the player's record, the stage to play, the services
+// and screens of the run, all handed to the stage driver on the same object.
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Component.h"
+#include "services/vibration/VibrateDatabase.h"
+#include "stage_construction/stages/ExistStageObjectReader.h"
+#include "stage_construction/stages/StageDatabase.h"
+#include "stage_play/settings/AdModeSettings.h"
+#include "stage_play/settings/InGameSettings.h"
+
+namespace Assets::MainGame {
+
+class DependencyInjector : public Engine::Component {
+  public:
+    // The authored references; each must outlive the scene.
+    DependencyInjector(const InGame::Stages::StageDatabase& stageDB, const InGameSettings& settings,
+                       const AdModeSettings& adModeSettings,
+                       const Utility::Vibrate::VibrateDatabase& vibrateDatabase)
+        : _stageDB(&stageDB),
+          _settings(&settings),
+          _adModeSettings(&adModeSettings),
+          _vibrateDatabase(&vibrateDatabase) {}
+
+    // The stage driver must already be on this object.
+    void Awake() override;
+
+  private:
+    const InGame::Stages::StageDatabase* _stageDB;
+    const InGameSettings* _settings;
+    const AdModeSettings* _adModeSettings;
+    const Utility::Vibrate::VibrateDatabase* _vibrateDatabase;
+    std::optional<InGame::Stages::ExistStageObjectReader> _readStageObject;
+    std::optional<InGame::Stages::ExistStageObjectReader> _readBonusStageObject;
+};
+
+}  // namespace Assets::MainGame
