@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -50,7 +51,7 @@ int GameApp::Main(int argc, char** argv) {
 
 int GameApp::Run() {
     // Debug lines are for developers; a player's terminal shows warnings and errors only.
-    Engine::Debug::SetPrintLevel(Engine::LogLevel::Warning);
+    Engine::Debug::SetPrintLevel(_options.verbose ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     std::optional<Engine::InputScript> script;
     try {
         if (_options.script) script = Engine::InputScript::Load(*_options.script);
@@ -113,6 +114,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
+    }
+    if (_options.autoplay) {
+        Engine::Input::Service().AddSource(std::make_unique<AutoplayBot>(
+            *_options.autoplay == "careless" ? AutoplayBot::Mode::Careless : AutoplayBot::Mode::Good));
     }
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
     ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
