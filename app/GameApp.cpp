@@ -10,6 +10,7 @@
 
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
+#include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
@@ -104,6 +105,7 @@ int GameApp::ValidateStages() const {
 int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
+    DeviceServicesSetup::Install(_options);
     std::unique_ptr<Engine::InputRecorder> recorder;
     if (_options.record) {
         recorder = std::make_unique<Engine::InputRecorder>(*_options.record, Engine::ScriptClock::GameTime);
