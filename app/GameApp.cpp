@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScriptError.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputService.h"
@@ -100,6 +101,11 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
     ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
+    std::unique_ptr<Engine::InputRecorder> recorder;
+    if (_options.record) {
+        recorder = std::make_unique<Engine::InputRecorder>(*_options.record, Engine::ScriptClock::GameTime);
+        Engine::Input::Service().SetRecorder(recorder.get());
+    }
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
@@ -116,6 +122,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
                 std::chrono::duration<float>(_options.frameTime));
             std::this_thread::sleep_until(nextFrame);
         }
+    }
+    if (recorder) {
+        recorder->RecordQuit();
+        Engine::Input::Service().SetRecorder(nullptr);
     }
     runtime.SendApplicationQuit();
     if (_options.summary) {

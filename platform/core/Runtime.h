@@ -83,6 +83,8 @@ class Runtime {
     void RunPhysicsSteps();
     void RunStarts();
     template <class Call>
+    void ForEachService(const char* hook, Call&& call);
+    template <class Call>
     void RunHook(ComponentList& list, std::uint8_t unusedBit, const char* hook, Call&& call);
     void RunPendingDestroys();
     void DestroyNow(Object& object);

@@ -19,7 +19,7 @@ EnemySettings EnemySettings::FromJson(const Engine::JsonReader& record) {
 }
 
 EnemySettings EnemySettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 float EnemySettings::HpAtStage(int stageNumber) const {

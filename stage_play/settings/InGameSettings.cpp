@@ -23,7 +23,11 @@ std::string Sibling(std::string_view recordPath, const Engine::JsonReader& recor
 }  // namespace
 
 InGameSettings InGameSettings::LoadAsset(std::string_view relativePath) {
-    const auto record = Engine::JsonReader::LoadAsset(relativePath);
+    return Engine::JsonReader::ReadAsset(
+        relativePath, [&](const Engine::JsonReader& record) { return Read(relativePath, record); });
+}
+
+InGameSettings InGameSettings::Read(std::string_view relativePath, const Engine::JsonReader& record) {
     InGameSettings settings;
     settings.Speed = record.Float("Speed");
     if (settings.Speed < 0.f) record.Field("Speed").Fail("a runner cannot run backwards: expected 0 or more");

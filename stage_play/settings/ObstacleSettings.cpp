@@ -11,7 +11,7 @@ ObstacleSettings ObstacleSettings::FromJson(const Engine::JsonReader& record) {
 }
 
 ObstacleSettings ObstacleSettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 std::optional<float> ObstacleSettings::FindAnimSpeed(int id) const {

@@ -38,7 +38,7 @@ TowerSettings TowerSettings::FromJson(const Engine::JsonReader& record) {
 }
 
 TowerSettings TowerSettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 int TowerSettings::FindModelRank(int years) const {
