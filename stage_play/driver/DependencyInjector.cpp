@@ -33,8 +33,8 @@ void DependencyInjector::Awake() {
     auto* driver = GetComponent<GameSceneManager>();
     if (driver == nullptr)
         throw std::logic_error("the dependency injector needs the stage driver on its object");
-    driver->Initialize(title, main, retry, settings, reward, welcomeBack, *_settings, *_adModeSettings,
-                       &*_readStageObject, nullptr);
+    driver->Initialize(title, main, retry, settings, reward, welcomeBack, _cameraManager.Get(), *_settings,
+                       *_adModeSettings, &*_readStageObject, nullptr);
 }
 
 }  // namespace Assets::MainGame

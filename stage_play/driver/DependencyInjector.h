@@ -8,6 +8,7 @@
 #include "services/vibration/VibrateDatabase.h"
 #include "stage_construction/stages/ExistStageObjectReader.h"
 #include "stage_construction/stages/StageDatabase.h"
+#include "stage_play/cameras/CameraManager.h"
 #include "stage_play/settings/AdModeSettings.h"
 #include "stage_play/settings/InGameSettings.h"
 
@@ -18,11 +19,13 @@ class DependencyInjector : public Engine::Component {
     // The authored references; each must outlive the scene.
     DependencyInjector(const InGame::Stages::StageDatabase& stageDB, const InGameSettings& settings,
                        const AdModeSettings& adModeSettings,
-                       const Utility::Vibrate::VibrateDatabase& vibrateDatabase)
+                       const Utility::Vibrate::VibrateDatabase& vibrateDatabase,
+                       InGame::Cameras::CameraManager* cameraManager)
         : _stageDB(&stageDB),
           _settings(&settings),
           _adModeSettings(&adModeSettings),
-          _vibrateDatabase(&vibrateDatabase) {}
+          _vibrateDatabase(&vibrateDatabase),
+          _cameraManager(cameraManager) {}
 
     // The stage driver must already be on this object.
     void Awake() override;
@@ -32,6 +35,7 @@ class DependencyInjector : public Engine::Component {
     const InGameSettings* _settings;
     const AdModeSettings* _adModeSettings;
     const Utility::Vibrate::VibrateDatabase* _vibrateDatabase;
+    Engine::Handle<InGame::Cameras::CameraManager> _cameraManager;
     std::optional<InGame::Stages::ExistStageObjectReader> _readStageObject;
     std::optional<InGame::Stages::ExistStageObjectReader> _readBonusStageObject;
 };

@@ -21,6 +21,7 @@ using Phase = GameParams::Phase;
 void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain* main,
                                   UITemplate::UIRetry* retry, UITemplate::UISettings* settings,
                                   UITemplate::UIReward* reward, UITemplate::UIWelcomeBack* welcomeBack,
+                                  InGame::Cameras::CameraManager* cameraManager,
                                   const InGameSettings& inGameSettings, const ::AdModeSettings& adSettings,
                                   const InGame::Stages::IReadStageObject* stage,
                                   const InGame::Stages::IReadStageObject* bonusStage) {
@@ -30,9 +31,12 @@ void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain
     _uiSettings = settings;
     _uiReward = reward;
     _uiWelcomeBack = welcomeBack;
+    _cameraManager = cameraManager;
     _gameSettings = inGameSettings;
     _adModeSettings = adSettings;
     InitStage(stage, bonusStage);
+    if (_cameraManager) _cameraManager->Init();
+    _effectManager = GetComponent<InGame::Effects::EffectManager>();
     State().Phase = Phase::START;
     WireTitle();
     if (_uiSettings) {
@@ -120,8 +124,16 @@ void GameSceneManager::SendPlayTimeLog() {
     }
 }
 
+void GameSceneManager::ShowGoalEffect() {
+    if (_effectManager && _effectManager->EffGoal) {
+        _effectManager->SetEffect2D(_effectManager->EffGoal.get(), Engine::VECTOR3_ZERO, GOAL_EFFECT_SECONDS);
+    }
+}
+
 void GameSceneManager::BeginGoalReady() {
+    ShowGoalEffect();
     State().Phase = Phase::GOAL_READY;
+    if (_cameraManager) _cameraManager->SwitchCamera(-1);
 }
 
 void GameSceneManager::EnterGoalGame() {
@@ -161,6 +173,7 @@ Engine::Routine GameSceneManager::Win(int coinAmount) {
     } else {
         flow->flowEnded = true;
     }
+    ShowGoalEffect();
     GameParams::State::Reset(0);
     if (_uiReward) _uiReward->Activate(coinAmount);
     co_await Engine::WaitWhile([flow] { return !flow->flowEnded && !flow->adWatched; });

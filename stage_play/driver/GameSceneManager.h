@@ -12,6 +12,8 @@
 #include "shell/screens/welcome/UIWelcomeBack.h"
 #include "stage_construction/stages/IReadStageObject.h"
 #include "stage_construction/stages/StageObject.h"
+#include "stage_play/cameras/CameraManager.h"
+#include "stage_play/effects/EffectManager.h"
 #include "stage_play/settings/AdModeSettings.h"
 #include "stage_play/settings/GameParams.h"
 #include "stage_play/settings/InGameSettings.h"
@@ -25,12 +27,14 @@ class GameSceneManager : public Engine::Component {
 
     static constexpr float RELOAD_FADE_SECONDS = 0.5f;
     static constexpr float LOSE_DELAY_SECONDS = 1.f;
+    static constexpr float GOAL_EFFECT_SECONDS = 2.f;
 
     // The screens are found in the scene and prepared by the injector; a missing one is left out.
     void Initialize(UITemplate::UITitle* title, UITemplate::UIMain* main, UITemplate::UIRetry* retry,
                     UITemplate::UISettings* settings, UITemplate::UIReward* reward,
-                    UITemplate::UIWelcomeBack* welcomeBack, const InGameSettings& inGameSettings,
-                    const ::AdModeSettings& adSettings, const InGame::Stages::IReadStageObject* stage,
+                    UITemplate::UIWelcomeBack* welcomeBack, InGame::Cameras::CameraManager* cameraManager,
+                    const InGameSettings& inGameSettings, const ::AdModeSettings& adSettings,
+                    const InGame::Stages::IReadStageObject* stage,
                     const InGame::Stages::IReadStageObject* bonusStage);
     void InitStage(const InGame::Stages::IReadStageObject* stageObject,
                    const InGame::Stages::IReadStageObject* bonusStage);
@@ -56,6 +60,8 @@ class GameSceneManager : public Engine::Component {
     UITemplate::UIRetry* UIRetry() const { return _uiRetry.Get(); }
     UITemplate::UIReward* UIReward() const { return _uiReward.Get(); }
     UITemplate::UISettings* UISettings() const { return _uiSettings.Get(); }
+    InGame::Cameras::CameraManager* CameraManager() const { return _cameraManager.Get(); }
+    InGame::Effects::EffectManager* EffectManager() const { return _effectManager.Get(); }
     float ElapsedTime() const { return _elapsedTime; }
 
   protected:
@@ -73,6 +79,7 @@ class GameSceneManager : public Engine::Component {
     // Adds the run's reward times the ratio the reward screen ended with, advances the stage and saves.
     static void ConfirmReward(float ratio);
     void Reload(bool win);
+    void ShowGoalEffect();
     static void StampAndSave();
 
     Engine::Handle<InGame::Stages::StageObject> _currentStageObj;
@@ -83,6 +90,8 @@ class GameSceneManager : public Engine::Component {
     Engine::Handle<UITemplate::UIReward> _uiReward;
     Engine::Handle<UITemplate::UISettings> _uiSettings;
     Engine::Handle<UITemplate::UIWelcomeBack> _uiWelcomeBack;
+    Engine::Handle<InGame::Cameras::CameraManager> _cameraManager;
+    Engine::Handle<InGame::Effects::EffectManager> _effectManager;
     InGameSettings _gameSettings;
     ::AdModeSettings _adModeSettings;
     float _elapsedTime = 0.f;

@@ -104,6 +104,19 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
         return Runner().FloorList().at(static_cast<std::size_t>(index))->GetTransform().LocalPosition().y;
     }
 
+    // The index of the one live run camera, -1 when none or several are.
+    int LiveCamera() {
+        const auto& cameras = Driver().CameraManager()->VirtualCameras();
+        int live = -1;
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            if (!cameras[i]->GetGameObject().ActiveSelf()) continue;
+            if (live >= 0) return -1;
+            live = static_cast<int>(i);
+        }
+        return live;
+    }
+    int CameraCount() { return static_cast<int>(Driver().CameraManager()->VirtualCameras().size()); }
+
     void Touch(Engine::InputEventSink::TouchAction action, float x) {
         Engine::Input::Service().PushTouch(0, action, {x, 400.f});
     }
