@@ -5,7 +5,10 @@
 #include <optional>
 
 #include "platform/core/Component.h"
+#include "services/eventlog/EventLogger.h"
+#include "services/sessions/SessionCounter.h"
 #include "services/vibration/VibrateDatabase.h"
+#include "services/vibration/VibratePlayer.h"
 #include "stage_construction/stages/ExistStageObjectReader.h"
 #include "stage_construction/stages/StageDatabase.h"
 #include "stage_play/cameras/CameraManager.h"
@@ -38,6 +41,10 @@ class DependencyInjector : public Engine::Component {
     Engine::Handle<InGame::Cameras::CameraManager> _cameraManager;
     std::optional<InGame::Stages::ExistStageObjectReader> _readStageObject;
     std::optional<InGame::Stages::ExistStageObjectReader> _readBonusStageObject;
+    // Made anew for every scene; the driver uses them for as long as the scene lives.
+    std::optional<HXUL::Scripts::Log::EventLog::EventLogger> _eventLogger;
+    std::optional<Utility::Vibrate::VibratePlayer> _vibratePlayer;
+    std::optional<HXUL::Util::Sessions::SessionCounter> _sessionCounter;
 };
 
 }  // namespace Assets::MainGame

@@ -5,8 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "shell/screens/build/MainGameScreens.h"
 #include "stage_play/cameras/CameraRig.h"
 #include "stage_play/driver/DependencyInjector.h"
 #include "stage_play/driver/GameSceneManager.h"
@@ -34,16 +33,14 @@ void MainGameScene::Build(const MainGameAssets& assets) {
     Engine::GameObject::Create("MultiTouchController")
         .AddComponent<Torvane::TVUL::Utils::MultiTouchController>();
     Engine::GameObject::Create("Util").AddComponent<Util>();
-    Engine::GameObject& canvas = Engine::GameObject::Create("Canvas");
-    canvas.AddComponent<Engine::RectTransform>();
-    canvas.AddComponent<Engine::Canvas>();
+    const UITemplate::Build::MainGameScreens screens = UITemplate::Build::MainGameScreens::Build(assets.RewardParameters());
     InGame::Players::Player& runner = RunnerBuilder::Build(assets.Floor());
     InGame::Cameras::CameraManager& cameras =
         InGame::Cameras::CameraRig::Build(runner.GetTransform(), RunCameraCount(assets.Settings()));
     // The injector sets the scene up as it is added, so everything it hands on comes first.
     Engine::GameObject& manager = Engine::GameObject::Create("GameSceneManager");
     manager.AddComponent<GameSceneManager>();
-    InGame::Effects::EffectStages::Build(manager, canvas.GetTransform());
+    InGame::Effects::EffectStages::Build(manager, screens.canvas->GetTransform());
     manager.AddComponent<DependencyInjector>(assets.StageDB(), assets.Settings(), assets.AdModeSettings(),
                                              assets.VibrateDatabase(), &cameras);
 }
