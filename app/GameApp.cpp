@@ -122,8 +122,6 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
     ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
     UITemplate::Build::CommonOverlays::Build();
-    // Until the launch scene exists the game starts straight on the main game scene.
-    if (!Engine::SceneManager::HasBuilder("AppLaunch")) Engine::SceneManager::Get().LoadSceneNow("MainGame");
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;
