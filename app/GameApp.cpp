@@ -11,6 +11,7 @@
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/QuitSignal.h"
+#include "app/WindowStart.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -80,10 +81,9 @@ int GameApp::Run() {
 }
 
 int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
-    if (!_options.headless) {
-        std::cerr << "tower-runner: the window build is not available yet; running headless (Ctrl+C quits)\n";
-    }
-    return RunHeadless(script);
+    std::unique_ptr<Render::GameWindow> window;
+    if (!_options.headless) window = WindowStart::Open(_options);
+    return RunHeadless(script, window.get());
 }
 
 int GameApp::ValidateStages() const {
@@ -95,12 +95,15 @@ int GameApp::ValidateStages() const {
     return 0;
 }
 
-int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
+int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Render::GameWindow* window) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
+    if (window) window->Attach(runtime);
+    if (_options.renderTest) WindowStart::LoadRenderTest();
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
-            *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
+            *script, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime,
+            Engine::Button::FindPressPoint));
     }
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
@@ -108,6 +111,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     auto nextFrame = std::chrono::steady_clock::now();
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
+        if (window) {
+            window->Frame(runtime);
+            continue;
+        }
         runtime.Step(_options.frameTime);
         if (realTime) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -116,6 +123,7 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
         }
     }
     runtime.SendApplicationQuit();
+    if (window && _options.screenshot) window->WriteScreenshot(*_options.screenshot);
     if (_options.summary) {
         User::Data::StaticLoad();
         const double wall =

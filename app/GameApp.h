@@ -6,6 +6,10 @@
 #include "app/LaunchOptions.h"
 #include "platform/input/InputScript.h"
 
+namespace Render {
+class GameWindow;
+}
+
 namespace App {
 
 class GameApp {
@@ -16,7 +20,7 @@ class GameApp {
 
   private:
     int RunLoop(const std::optional<Engine::InputScript>& script);
-    int RunHeadless(const std::optional<Engine::InputScript>& script);
+    int RunHeadless(const std::optional<Engine::InputScript>& script, Render::GameWindow* window);
     int ValidateStages() const;
     LaunchOptions _options;
 };
