@@ -10,6 +10,7 @@
 #include "stage_construction/files/StageValidator.h"
 #include "stage_play/settings/AdModeSettings.h"
 #include "stage_play/settings/EnemyEffectSettings.h"
+#include "stage_play/settings/GameParams.h"
 #include "stage_play/settings/InGameSettings.h"
 
 namespace App {
@@ -31,6 +32,7 @@ std::vector<std::string> AssetCheck::Run() {
         rules.obstacleIds.emplace();
         for (const ObstractData& row : settings.ObstacleSettings->Datas) rules.obstacleIds->insert(row.ID);
         rules.kickDistance = settings.EnemySettings->KickDistance;
+        rules.levelLimit = GameParams::LEVEL_MAX;
     });
     load([] { AdModeSettings::LoadAsset(); });
     load([] { Assets::MainGame::InGame::FieldObjects::Enemy::EnemyEffectSettings::LoadAsset(); });

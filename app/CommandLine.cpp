@@ -97,6 +97,9 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
             "URL"));
     std::string screenshot;
     parser.add_option("--screenshot", screenshot, "window build: write a PNG of the last frame at exit");
+    std::string record;
+    parser.add_option("--record", record,
+                      "write the input of the run to FILE as a script (replay with --script)");
     parser.add_flag("--render-test", options.renderTest,
                     "open the renderer's test scene instead of the game");
     try {
@@ -122,6 +125,7 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     if (!adsMode.empty()) options.adsMode = adsMode;
     if (!timeEndpoint.empty()) options.timeEndpoint = timeEndpoint;
     if (!screenshot.empty()) options.screenshot = screenshot;
+    if (!record.empty()) options.record = record;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : fs::path(dataDir);
     options.assetsDir = assetsDir.empty() ? Engine::Resources::DefaultRoot() : fs::path(assetsDir);
     if (*secondsOption) options.seconds = seconds;

@@ -16,6 +16,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScriptError.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputService.h"
@@ -100,6 +101,12 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
     Engine::Runtime runtime;
     if (window) window->Attach(runtime);
     if (_options.renderTest) WindowStart::LoadRenderTest();
+    std::unique_ptr<Engine::InputRecorder> recorder;
+    if (_options.record) {
+        recorder = std::make_unique<Engine::InputRecorder>(
+            *_options.record, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime);
+        Engine::Input::Service().SetRecorder(recorder.get());
+    }
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime,
@@ -121,6 +128,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
                 std::chrono::duration<float>(_options.frameTime));
             std::this_thread::sleep_until(nextFrame);
         }
+    }
+    if (recorder) {
+        recorder->RecordQuit();
+        Engine::Input::Service().SetRecorder(nullptr);
     }
     runtime.SendApplicationQuit();
     if (window && _options.screenshot) window->WriteScreenshot(*_options.screenshot);

@@ -30,6 +30,8 @@ struct LaunchOptions {
     // Window build: a PNG of the last frame is written here at exit.
     std::optional<std::filesystem::path> screenshot;
     bool renderTest = false;
+    // Touch 0 of the run is written here as an input script.
+    std::optional<std::filesystem::path> record;
     // The settings file's window size; --size wins over it.
     std::optional<std::pair<int, int>> windowSize;
     bool vsync = true;

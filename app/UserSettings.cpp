@@ -74,6 +74,7 @@ UserSettings UserSettings::Load(const fs::path& file) {
         // Key values are never read back into an error message.
         if (json.Has("ads_app_key")) settings.adsAppKey = Key(json, "ads_app_key");
         if (json.Has("attribution_key")) settings.attributionKey = Key(json, "attribution_key");
+        json.RejectUnread();
     }
     if (auto key = Environment("TOWER_RUNNER_ADS_APP_KEY")) settings.adsAppKey = std::move(key);
     if (auto key = Environment("TOWER_RUNNER_ATTRIBUTION_KEY")) settings.attributionKey = std::move(key);

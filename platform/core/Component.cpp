@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/HookGuard.h"
 #include "platform/core/Runtime.h"
 
 namespace Engine {
@@ -36,16 +37,16 @@ void Component::RefreshLive() {
     if (_gameObject->IsLive() && !_awake) {
         _awake = true;
         Runtime::Current().Register(*this);
-        Awake();
+        HookGuard::Invoke(*this, "Awake", [this] { Awake(); });
         if (IsDestroying()) return;
     }
     const bool live = _awake && _enabled && _gameObject->IsLive();
     if (live == _live) return;
     _live = live;
     if (live) {
-        OnEnable();
+        HookGuard::Invoke(*this, "OnEnable", [this] { OnEnable(); });
     } else {
-        OnDisable();
+        HookGuard::Invoke(*this, "OnDisable", [this] { OnDisable(); });
     }
 }
 

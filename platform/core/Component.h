@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/ComponentList.h"
+#include "platform/core/HookGuard.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -84,19 +85,19 @@ class Component : public Object {
   public:
     // Hook entry points for engine services (physics, animation) that deliver contacts and events.
     void SendTriggerEnter(Collider& other) {
-        if (_live) OnTriggerEnter(other);
+        if (_live) HookGuard::Invoke(*this, "OnTriggerEnter", [&] { OnTriggerEnter(other); });
     }
     void SendTriggerStay(Collider& other) {
-        if (_live) OnTriggerStay(other);
+        if (_live) HookGuard::Invoke(*this, "OnTriggerStay", [&] { OnTriggerStay(other); });
     }
     void SendTriggerExit(Collider& other) {
-        if (_live) OnTriggerExit(other);
+        if (_live) HookGuard::Invoke(*this, "OnTriggerExit", [&] { OnTriggerExit(other); });
     }
     void SendCollisionEnter(const Collision& collision) {
-        if (_live) OnCollisionEnter(collision);
+        if (_live) HookGuard::Invoke(*this, "OnCollisionEnter", [&] { OnCollisionEnter(collision); });
     }
     void SendAnimationEvent(const std::string& name) {
-        if (_live) OnAnimationEvent(name);
+        if (_live) HookGuard::Invoke(*this, "OnAnimationEvent", [&] { OnAnimationEvent(name); });
     }
 
   private:

@@ -130,13 +130,16 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
     // A hook may flip this object back; the nested call has then brought the whole subtree in line.
-    for (std::size_t i = 0; i < _components.size() && _activeInHierarchy == active; ++i) {
-        Component& component = *_components[i];
-        if (!active && component._routineCount > 0) Runtime::Current().Routines().StopOwnedBy(component);
-        component.RefreshLive();
+    for (const Handle<Component>& handle : ComponentSnapshot()) {
+        if (_activeInHierarchy != active) return;
+        Component* component = StillAttached(handle);
+        if (component == nullptr) continue;
+        if (!active && component->_routineCount > 0) Runtime::Current().Routines().StopOwnedBy(*component);
+        component->RefreshLive();
     }
-    for (std::size_t i = 0; i < _children.size() && _activeInHierarchy == active; ++i) {
-        _children[i]->UpdateActiveInHierarchy(active);
+    for (const Handle<GameObject>& handle : ChildSnapshot()) {
+        if (_activeInHierarchy != active) return;
+        if (GameObject* child = StillChild(handle)) child->UpdateActiveInHierarchy(active);
     }
 }
 
@@ -151,8 +154,36 @@ bool GameObject::IsLive() const {
 
 void GameObject::Wake() {
     if (!IsLive()) return;
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->RefreshLive();
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->Wake();
+    for (const Handle<Component>& handle : ComponentSnapshot()) {
+        if (Component* component = StillAttached(handle)) component->RefreshLive();
+    }
+    for (const Handle<GameObject>& handle : ChildSnapshot()) {
+        if (GameObject* child = StillChild(handle)) child->Wake();
+    }
+}
+
+std::vector<Handle<Component>> GameObject::ComponentSnapshot() const {
+    std::vector<Handle<Component>> snapshot;
+    snapshot.reserve(_components.size());
+    for (const auto& component : _components) snapshot.emplace_back(component.get());
+    return snapshot;
+}
+
+std::vector<Handle<GameObject>> GameObject::ChildSnapshot() const {
+    std::vector<Handle<GameObject>> snapshot;
+    snapshot.reserve(_children.size());
+    for (const auto& child : _children) snapshot.emplace_back(child.get());
+    return snapshot;
+}
+
+Component* GameObject::StillAttached(const Handle<Component>& component) const {
+    Component* found = component.Get();
+    return found != nullptr && found->_gameObject == this ? found : nullptr;
+}
+
+GameObject* GameObject::StillChild(const Handle<GameObject>& child) const {
+    GameObject* found = child.Get();
+    return found != nullptr && found->_parent == this ? found : nullptr;
 }
 
 void GameObject::MoveToScene(Scene* scene) {

@@ -97,6 +97,12 @@ class GameObject final : public Object {
     std::vector<std::unique_ptr<GameObject>>& OwnerList();
     void MoveToScene(Scene* scene);
     bool IsLive() const;
+    // Hooks run during a walk may re-parent, add or destroy: walks go over these snapshots and skip
+    // whatever has left this object since.
+    std::vector<Handle<Component>> ComponentSnapshot() const;
+    std::vector<Handle<GameObject>> ChildSnapshot() const;
+    Component* StillAttached(const Handle<Component>& component) const;
+    GameObject* StillChild(const Handle<GameObject>& child) const;
     template <class Visit>
     void ForEachInTree(bool includeInactive, Visit&& visit) const;
 

@@ -30,8 +30,11 @@ class Object {
   private:
     friend class Runtime;
     friend class GameObject;
+    friend class SceneManager;
     std::shared_ptr<ObjectToken> _token;
     bool _destroying = false;
+    // Its destroy hooks have run (or it never woke): a teardown pass leaves it alone.
+    bool _tornDown = false;
 };
 
 // Maps template objects to their clones while a subtree is copied.

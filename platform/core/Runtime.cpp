@@ -1,7 +1,6 @@
 // The frame loop and object destruction.
 #include "platform/core/Runtime.h"
 
-#include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookGuard.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
@@ -20,11 +20,14 @@ Runtime::Runtime() {
     if (_current != nullptr) throw std::logic_error("a runtime already exists");
     _current = this;
     Time::Reset();
+    _posted = std::make_unique<MainThreadQueue>();
     _routines = std::make_unique<RoutineScheduler>();
     _scenes = std::make_unique<SceneManager>();
 }
 
 Runtime::~Runtime() {
+    // Background results that arrive from here on are dropped.
+    _posted.reset();
     _routines->StopAll();
     _scenes->UnloadAll();
     _routines->StopAll();
@@ -46,9 +49,10 @@ void Runtime::Step(float frameTime) {
         ~WalkScope() { walking = false; }
     };
     std::optional<WalkScope> walk(std::in_place, _walkingFrame);
-    // 1. Input is read. Index loops: a service's hook may make another service (scripted pauses reach
-    // any component).
-    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->ReadInput();
+    // 1. Input is read.
+    ForEachService("ReadInput", [](RuntimeSystem& service) { service.ReadInput(); });
+    // Work handed over by other threads runs with the input, before any hook sees the frame.
+    _posted->Drain();
     // 2. First-frame hooks of components that became live since the last frame.
     RunStarts();
     // 3. Zero or more fixed physics steps: hooks, world step with contacts, physics-step waits.
@@ -58,7 +62,7 @@ void Runtime::Step(float frameTime) {
     // 5. Routines waiting for a frame, for seconds or for a condition resume.
     _routines->ResumeFrameWaits();
     // 6. Tweens, animators, agents and effects advance.
-    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Animate(Time::DeltaTime());
+    ForEachService("Animate", [](RuntimeSystem& service) { service.Animate(Time::DeltaTime()); });
     // 7. Late per-frame hooks.
     RunHook(_lateUpdates, Component::HOOK_LATE_UPDATE, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     // 8. End-of-frame waits resume.
@@ -69,7 +73,7 @@ void Runtime::Step(float frameTime) {
     _scenes->RunQueuedLoads();
     CompactLists();
     // 10. The window build draws.
-    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Draw();
+    ForEachService("Draw", [](RuntimeSystem& service) { service.Draw(); });
 }
 
 void Runtime::StepFrames(int frames, float frameTime) {
@@ -84,18 +88,14 @@ bool Runtime::StepUntil(const std::function<bool()>& condition, int maxFrames, f
     return condition();
 }
 
-namespace {
-
-// A hook that throws fails that call only: the error goes to the log and the frame goes on.
-void ReportHookFailure(const Component& component, const char* hook, const std::exception& failure) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
-    const std::string type = status == 0 && demangled != nullptr ? demangled : typeid(component).name();
-    std::free(demangled);
-    Debug::LogError(type + "." + hook + " failed: " + failure.what());
+template <class Call>
+void Runtime::ForEachService(const char* hook, Call&& call) {
+    // Index loop: a service's hook may make another service (scripted pauses reach any component).
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        RuntimeSystem& service = *_systems[i];
+        HookGuard::Invoke(service, hook, [&] { call(service); });
+    }
 }
-
-}  // namespace
 
 template <class Call>
 void Runtime::RunHook(ComponentList& list, std::uint8_t unusedBit, const char* hook, Call&& call) {
@@ -107,28 +107,33 @@ void Runtime::RunHook(ComponentList& list, std::uint8_t unusedBit, const char* h
         if ((component->_unusedHooks & unusedBit) != 0) {
             list.Remove(*component);
         } else if (component->_live && component->_started) {
-            try {
-                call(*component);
-            } catch (const std::exception& failure) {
-                ReportHookFailure(*component, hook, failure);
-            }
+            HookGuard::Invoke(*component, hook, [&] { call(*component); });
         }
     }
 }
 
 void Runtime::RunPhysicsSteps() {
+    // The clock reads the fixed step only while a step runs, whatever a hook does.
+    struct PhysicsStepScope {
+        PhysicsStepScope() { Time::_inPhysicsStep = true; }
+        ~PhysicsStepScope() { Time::_inPhysicsStep = false; }
+        PhysicsStepScope(const PhysicsStepScope&) = delete;
+        PhysicsStepScope& operator=(const PhysicsStepScope&) = delete;
+    };
     _physicsAccumulator += Time::_deltaTime;
     // A little slack so 0.02 s frames step exactly once despite rounding.
     constexpr double SLACK = 1e-7;
     // Each step is FIXED_DELTA_TIME of game time, so a slowed game steps less often.
     while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME && Time::_timeScale > 0.f) {
         _physicsAccumulator -= Time::FIXED_DELTA_TIME;
-        Time::_inPhysicsStep = true;
-        RunHook(_fixedUpdates, Component::HOOK_FIXED_UPDATE, "FixedUpdate",
-                [](Component& c) { c.FixedUpdate(); });
-        for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(Time::FIXED_DELTA_TIME);
+        {
+            PhysicsStepScope inStep;
+            RunHook(_fixedUpdates, Component::HOOK_FIXED_UPDATE, "FixedUpdate",
+                    [](Component& c) { c.FixedUpdate(); });
+            ForEachService("PhysicsStep",
+                           [](RuntimeSystem& service) { service.PhysicsStep(Time::FIXED_DELTA_TIME); });
+        }
         ++Time::_physicsStepCount;
-        Time::_inPhysicsStep = false;
         _routines->ResumePhysicsStepWaits();
     }
 }
@@ -146,11 +151,7 @@ void Runtime::RunStarts() {
             continue;
         }
         component->_started = true;
-        try {
-            component->Start();
-        } catch (const std::exception& failure) {
-            ReportHookFailure(*component, "Start", failure);
-        }
+        HookGuard::Invoke(*component, "Start", [&] { component->Start(); });
     }
 }
 
@@ -158,7 +159,8 @@ void Runtime::SendApplicationPause(bool paused) {
     const std::size_t count = _all.Size();
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* component = _all.At(i); component != nullptr && component->_live) {
-            component->OnApplicationPause(paused);
+            HookGuard::Invoke(*component, "OnApplicationPause",
+                              [&] { component->OnApplicationPause(paused); });
         }
     }
 }
@@ -169,7 +171,7 @@ void Runtime::SendApplicationQuit() {
     const std::size_t count = _all.Size();
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* component = _all.At(i); component != nullptr && component->_live)
-            component->OnApplicationQuit();
+            HookGuard::Invoke(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
     }
 }
 
@@ -235,21 +237,37 @@ void Runtime::DestroyNow(Object& object) {
 
 void Runtime::TearDown(GameObject& object) {
     object._destroying = true;
-    // Hooks may add children or components to the dying object: index loops see them and survive the growth.
-    for (std::size_t i = 0; i < object._children.size(); ++i) TearDown(*object._children[i]);
-    for (std::size_t i = 0; i < object._components.size(); ++i) TearDown(*object._components[i]);
+    object._tornDown = true;
+    // Hooks may add children or components to the dying object, or move some away: passes over
+    // snapshots repeat until everything still here has been torn down.
+    for (bool again = true; again;) {
+        again = false;
+        for (const Handle<GameObject>& handle : object.ChildSnapshot()) {
+            GameObject* child = object.StillChild(handle);
+            if (child == nullptr || child->_tornDown) continue;
+            TearDown(*child);
+            again = true;
+        }
+        for (const Handle<Component>& handle : object.ComponentSnapshot()) {
+            Component* component = object.StillAttached(handle);
+            if (component == nullptr || component->_tornDown) continue;
+            TearDown(*component);
+            again = true;
+        }
+    }
 }
 
 void Runtime::TearDown(Component& component) {
     component._destroying = true;
+    component._tornDown = true;
     if (component._live) {
         component._live = false;
-        component.OnDisable();
+        HookGuard::Invoke(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component._routineCount > 0) _routines->StopOwnedBy(component);
     if (component._awake) {
         component._awake = false;
-        component.OnDestroy();
+        HookGuard::Invoke(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
     Unregister(component);
 }

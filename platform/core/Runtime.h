@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/ComponentList.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Object.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/RuntimeSystem.h"
@@ -44,6 +45,7 @@ class Runtime {
 
     RoutineScheduler& Routines() { return *_routines; }
     SceneManager& Scenes() { return *_scenes; }
+    MainThreadQueue& Posted() { return *_posted; }
 
     // An engine service of this runtime, made on first use; its frame hooks run from then on.
     template <class S>
@@ -81,6 +83,8 @@ class Runtime {
     void RunPhysicsSteps();
     void RunStarts();
     template <class Call>
+    void ForEachService(const char* hook, Call&& call);
+    template <class Call>
     void RunHook(ComponentList& list, std::uint8_t unusedBit, const char* hook, Call&& call);
     void RunPendingDestroys();
     void DestroyNow(Object& object);
@@ -103,6 +107,7 @@ class Runtime {
     bool _walkingFrame = false;
     std::vector<RuntimeSystem*> _systems;
     std::unordered_map<std::type_index, std::unique_ptr<RuntimeSystem>> _services;
+    std::unique_ptr<MainThreadQueue> _posted;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;
 };

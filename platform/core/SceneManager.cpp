@@ -60,7 +60,10 @@ Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
             if (scene->Name() != SURVIVOR_SCENE && scene.get() != _active) leaving.push_back(scene.get());
         }
         if (_active != nullptr && _active->Name() != SURVIVOR_SCENE) leaving.push_back(_active);
-        for (Scene* scene : leaving) Unload(*scene);
+        // A destroy hook may unload one of the others first.
+        for (Scene* scene : leaving) {
+            if (IsLoaded(*scene)) Unload(*scene);
+        }
     }
     _scenes.push_back(std::make_unique<Scene>(name));
     Scene& scene = *_scenes.back();
@@ -79,13 +82,22 @@ Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     _building = outer;
     // Created hooks run once every object of the scene exists, so they can find each other. A hook
     // may move its root to the survivors or destroy another root, so walk a snapshot.
-    std::vector<Handle<GameObject>> roots;
-    roots.reserve(scene._roots.size());
-    for (const auto& root : scene._roots) roots.emplace_back(root.get());
-    for (const Handle<GameObject>& root : roots) {
+    for (const Handle<GameObject>& root : RootSnapshot(scene)) {
         if (GameObject* object = root.Get()) object->Wake();
     }
     return scene;
+}
+
+std::vector<Handle<GameObject>> SceneManager::RootSnapshot(const Scene& scene) {
+    std::vector<Handle<GameObject>> roots;
+    roots.reserve(scene._roots.size());
+    for (const auto& root : scene._roots) roots.emplace_back(root.get());
+    return roots;
+}
+
+bool SceneManager::IsLoaded(const Scene& scene) const {
+    return std::any_of(_scenes.begin(), _scenes.end(),
+                       [&](const auto& loaded) { return loaded.get() == &scene; });
 }
 
 Scene& SceneManager::CreateScene(const std::string& name) {
@@ -101,8 +113,18 @@ void SceneManager::UnloadScene(const std::string& name) {
 
 void SceneManager::Unload(Scene& scene) {
     Runtime& runtime = Runtime::Current();
-    // Destroy hooks may create roots here (while it is the active scene); they go down with it.
-    for (std::size_t i = 0; i < scene._roots.size(); ++i) runtime.TearDown(*scene._roots[i]);
+    // Destroy hooks may create roots here (while it is the active scene), destroy or move others:
+    // passes over snapshots repeat until every root still here has been torn down.
+    for (bool again = true; again;) {
+        again = false;
+        for (const Handle<GameObject>& handle : RootSnapshot(scene)) {
+            GameObject* root = handle.Get();
+            if (root == nullptr || root->_tornDown || root->_scene != &scene || root->_parent != nullptr)
+                continue;
+            runtime.TearDown(*root);
+            again = true;
+        }
+    }
     auto at = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> removed = std::move(*at);
     _scenes.erase(at);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
 namespace Engine {
@@ -78,6 +79,9 @@ class SceneManager {
     };
     static std::map<std::string, Builder>& Builders();
     void Unload(Scene& scene);
+    // Hooks run while roots wake or go may move or destroy other roots: walks use a snapshot.
+    static std::vector<Handle<GameObject>> RootSnapshot(const Scene& scene);
+    bool IsLoaded(const Scene& scene) const;
     void EnsureActiveScene();
     Scene& SurvivorScene();
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/input/InputRecorder.h"
+
 namespace Engine {
 namespace {
 
@@ -69,6 +71,7 @@ void InputService::ReadInput() {
             waiting.push_back(key);
         }
     }
+    if (_recorder != nullptr) _recorder->RecordFrame(_touches);
 }
 
 void InputService::BeginFrame() {

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class InputRecorder;
+
 // A finger or button changes state at most once a frame: a second change waits for the next frame, so a
 // press and release between two frames still shows as a Began frame and then an Ended frame.
 class InputService final : public RuntimeSystem, public InputEventSink {
@@ -28,6 +30,9 @@ class InputService final : public RuntimeSystem, public InputEventSink {
     // Polled every frame, in the order added, before the frame's state is built.
     InputSource& AddSource(std::unique_ptr<InputSource> source);
 
+    // Each frame's touches go to the recorder once built; null stops recording. Not owned.
+    void SetRecorder(InputRecorder* recorder) { _recorder = recorder; }
+    InputRecorder* Recorder() const { return _recorder; }
     // On by default: without a touch screen the left button is reported as touch 0 as well.
     void SetMouseAsTouch(bool enabled) { _mouseAsTouch = enabled; }
     bool MouseAsTouch() const { return _mouseAsTouch; }
@@ -73,6 +78,7 @@ class InputService final : public RuntimeSystem, public InputEventSink {
     Vector2 _mousePosition{0.f};
     float _wheel = 0.f;
     bool _mouseAsTouch = true;
+    InputRecorder* _recorder = nullptr;
     // Left button as pushed (not as read), to turn mouse moves into touch moves.
     bool _leftHeldForTouch = false;
 };

@@ -2,10 +2,9 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookGuard.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputService.h"
 #include "platform/ui/Canvas.h"
@@ -40,7 +39,7 @@ GameObject* FindHandlerObject(GameObject* start) {
 
 // Handlers may add or destroy components, so the live ones are listed before any runs.
 template <class Handler, class Call>
-void Execute(GameObject* target, Call&& call) {
+void Execute(GameObject* target, const char* hook, Call&& call) {
     if (target == nullptr) return;
     std::vector<Handle<Component>> handlers;
     for (const auto& component : target->Components()) {
@@ -49,11 +48,7 @@ void Execute(GameObject* target, Call&& call) {
     for (const auto& handle : handlers) {
         Component* component = handle.Get();
         if (component == nullptr || !component->IsActiveAndEnabled()) continue;
-        try {
-            call(*dynamic_cast<Handler*>(component));
-        } catch (const std::exception& error) {
-            Debug::LogException(error);
-        }
+        HookGuard::Invoke(*component, hook, [&] { call(*dynamic_cast<Handler*>(component)); });
     }
 }
 
@@ -153,7 +148,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
     GameObject* clickTarget = FindHandlerObject<PointerClickHandler>(element);
     _presses.push_back({pointerId, element, downTarget != nullptr ? downTarget : clickTarget, clickTarget,
                         FindHandlerObject<PointerDragHandler>(element), position, position});
-    Execute<PointerDownHandler>(downTarget,
+    Execute<PointerDownHandler>(downTarget, "OnPointerDown",
                                 [&](PointerDownHandler& handler) { handler.OnPointerDown(data); });
 }
 
@@ -168,7 +163,7 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
     data.pointerPress = press->element.Get();
     press->lastPosition = position;
     GameObject* target = press->dragTarget.Get();
-    Execute<PointerDragHandler>(target, [&](PointerDragHandler& handler) { handler.OnDrag(data); });
+    Execute<PointerDragHandler>(target, "OnDrag", [&](PointerDragHandler& handler) { handler.OnDrag(data); });
 }
 
 void EventSystem::PointerUp(int pointerId, Vector2 position, bool canceled) {
@@ -183,10 +178,10 @@ void EventSystem::PointerUp(int pointerId, Vector2 position, bool canceled) {
     // Looked up before the up handlers run: they may destroy the element under the pointer at once.
     const Handle<GameObject> releasedOn(
         FindHandlerObject<PointerClickHandler>(data.pointerCurrentRaycast.gameObject));
-    Execute<PointerUpHandler>(press.pressTarget.Get(),
+    Execute<PointerUpHandler>(press.pressTarget.Get(), "OnPointerUp",
                               [&](PointerUpHandler& handler) { handler.OnPointerUp(data); });
     if (canceled || press.clickTarget.Get() == nullptr || releasedOn.Get() != press.clickTarget.Get()) return;
-    Execute<PointerClickHandler>(press.clickTarget.Get(),
+    Execute<PointerClickHandler>(press.clickTarget.Get(), "OnPointerClick",
                                  [&](PointerClickHandler& handler) { handler.OnPointerClick(data); });
 }
 

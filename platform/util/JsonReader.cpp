@@ -2,9 +2,11 @@
 #include "platform/util/JsonReader.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -38,34 +40,73 @@ std::string Describe(const nlohmann::json& value) {
 }
 
 // nlohmann's message after its "[json.exception.parse_error.101] " tag.
-std::string ParseProblem(const nlohmann::json::parse_error& error) {
+std::string ParseProblem(const nlohmann::json::exception& error) {
     const std::string_view what = error.what();
     const auto tagEnd = what.find("] ");
     return std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
 }
 
+// Thrown from the parser's callback to stop at the depth limit.
+struct TooDeep {};
+
+std::string ChildPath(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
+}
+
 }  // namespace
 
-JsonReader::JsonReader(std::shared_ptr<const nlohmann::json> document, const nlohmann::json* value,
-                       std::shared_ptr<const std::string> source, std::string path)
-    : _document(std::move(document)), _value(value), _source(std::move(source)), _path(std::move(path)) {}
+struct JsonReader::Document {
+    std::string source;
+    nlohmann::json root;
+    // Members some reader asked for.
+    std::unordered_set<const nlohmann::json*> read;
+};
+
+JsonReader::JsonReader(std::shared_ptr<Document> document, const nlohmann::json* value, std::string path)
+    : _document(std::move(document)), _value(value), _path(std::move(path)) {}
+
+const std::string& JsonReader::Source() const {
+    return _document->source;
+}
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source) {
-    auto sourceName = std::make_shared<const std::string>(std::move(source));
-    try {
-        auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
-        const nlohmann::json* root = document.get();
-        return JsonReader(std::move(document), root, std::move(sourceName), "");
-    } catch (const nlohmann::json::parse_error& error) {
-        throw DataError(fmt::format("{}: malformed JSON, {}", *sourceName, ParseProblem(error)));
+    auto document = std::make_shared<Document>();
+    document->source = std::move(source);
+    if (text.size() > MAX_TEXT_BYTES) {
+        throw DataError(fmt::format("{}: {} bytes is more than the {} bytes an authored file may hold",
+                                    document->source, text.size(), MAX_TEXT_BYTES));
     }
+    const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t event,
+                                                            nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= MAX_DEPTH)
+            throw TooDeep{};
+        return true;
+    };
+    try {
+        document->root = nlohmann::json::parse(text, limitDepth);
+    } catch (const TooDeep&) {
+        throw DataError(
+            fmt::format("{}: malformed JSON, nested deeper than {} levels", document->source, MAX_DEPTH));
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors, and numbers beyond a double ("number overflow parsing '1e309'").
+        throw DataError(fmt::format("{}: malformed JSON, {}", document->source, ParseProblem(error)));
+    }
+    const nlohmann::json* root = &document->root;
+    return JsonReader(std::move(document), root, "");
 }
 
 JsonReader JsonReader::LoadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw DataError(path + ": cannot read the file");
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > MAX_TEXT_BYTES) {
+        throw DataError(fmt::format("{}: {} bytes is more than the {} bytes an authored file may hold", path,
+                                    size, MAX_TEXT_BYTES));
+    }
     std::ostringstream text;
     text << file.rdbuf();
+    if (!file && !file.eof()) throw DataError(path + ": cannot read the file");
     return Parse(text.str(), path);
 }
 
@@ -83,12 +124,13 @@ bool JsonReader::Has(std::string_view key) const {
 
 JsonReader JsonReader::Member(std::string_view key, std::string_view expected) const {
     ExpectObject();
-    const std::string path = _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
+    const std::string path = ChildPath(_path, key);
     const auto found = _value->find(key);
     if (found == _value->end()) {
-        throw DataError(fmt::format("{}: field '{}': missing, expected {}", *_source, path, expected));
+        throw DataError(fmt::format("{}: field '{}': missing, expected {}", Source(), path, expected));
     }
-    return JsonReader(_document, &*found, _source, path);
+    _document->read.insert(&*found);
+    return JsonReader(_document, &*found, path);
 }
 
 JsonReader JsonReader::Field(std::string_view key) const {
@@ -123,7 +165,7 @@ std::vector<JsonReader> JsonReader::AsArray() const {
     std::vector<JsonReader> elements;
     elements.reserve(_value->size());
     for (std::size_t i = 0; i < _value->size(); ++i) {
-        elements.push_back(JsonReader(_document, &(*_value)[i], _source, fmt::format("{}[{}]", _path, i)));
+        elements.push_back(JsonReader(_document, &(*_value)[i], fmt::format("{}[{}]", _path, i)));
     }
     return elements;
 }
@@ -165,8 +207,35 @@ void JsonReader::ExpectObject() const {
 }
 
 void JsonReader::Fail(std::string_view problem) const {
-    if (_path.empty()) throw DataError(fmt::format("{}: {}", *_source, problem));
-    throw DataError(fmt::format("{}: field '{}': {}", *_source, _path, problem));
+    if (_path.empty()) throw DataError(fmt::format("{}: {}", Source(), problem));
+    throw DataError(fmt::format("{}: field '{}': {}", Source(), _path, problem));
+}
+
+void JsonReader::RejectUnread() const {
+    // Depth is bounded by MAX_DEPTH, but a work list keeps this independent of it.
+    std::vector<JsonReader> pending{*this};
+    while (!pending.empty()) {
+        const JsonReader current = std::move(pending.back());
+        pending.pop_back();
+        const nlohmann::json& value = *current._value;
+        if (value.is_object()) {
+            for (auto member = value.cbegin(); member != value.cend(); ++member) {
+                if (!_document->read.contains(&member.value())) {
+                    JsonReader(_document, &member.value(), ChildPath(current._path, member.key()))
+                        .Fail("unknown key");
+                }
+            }
+            // Reversed, so that the work list visits the members in order.
+            for (auto member = value.crbegin(); member != value.crend(); ++member) {
+                pending.push_back(
+                    JsonReader(_document, &member.value(), ChildPath(current._path, member.key())));
+            }
+        } else if (value.is_array()) {
+            for (std::size_t i = value.size(); i-- > 0;) {
+                pending.push_back(JsonReader(_document, &value[i], fmt::format("{}[{}]", current._path, i)));
+            }
+        }
+    }
 }
 
 void JsonReader::FailExpected(std::string_view expected) const {

@@ -2,6 +2,7 @@
 // expectation.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,15 +14,36 @@ namespace Engine {
 
 // A position in a loaded document; copies share the document. Errors read like
 // "settings/TowerSettings.json: field 'Datas[2].Level': expected a whole number, found a string".
+// The document remembers which members were read, so that a misspelt key can be refused afterwards.
 class JsonReader {
   public:
+    // Authored files are small; anything larger is refused before it is parsed.
+    static constexpr std::size_t MAX_TEXT_BYTES = 4 << 20;
+    // Nesting deeper than this is refused (authored records nest a handful of levels).
+    static constexpr int MAX_DEPTH = 64;
+
     // source names the text in error messages (a file path as a rule).
     static JsonReader Parse(std::string_view text, std::string source);
     static JsonReader LoadFile(const std::string& path);
     // A file under the asset root (Resources).
     static JsonReader LoadAsset(std::string_view relativePath);
 
-    const std::string& Source() const { return *_source; }
+    // Parse/LoadFile/LoadAsset, then read(reader), then RejectUnread(): the way every authored record
+    // is read, so that a key the reader does not know is an error.
+    template <class ReadFunction>
+    static auto ReadText(std::string_view text, std::string source, ReadFunction&& read) {
+        return ReadAll(Parse(text, std::move(source)), read);
+    }
+    template <class ReadFunction>
+    static auto ReadFile(const std::string& path, ReadFunction&& read) {
+        return ReadAll(LoadFile(path), read);
+    }
+    template <class ReadFunction>
+    static auto ReadAsset(std::string_view relativePath, ReadFunction&& read) {
+        return ReadAll(LoadAsset(relativePath), read);
+    }
+
+    const std::string& Source() const;
     // "Datas[2].Level"; empty for the top level.
     const std::string& Path() const { return _path; }
 
@@ -44,19 +66,29 @@ class JsonReader {
 
     // For checks beyond types: throws a DataError about this value with the given problem text.
     [[noreturn]] void Fail(std::string_view problem) const;
+    // Throws a DataError naming the first member, at any depth below this value, that no reader asked
+    // for: a misspelt optional key would otherwise silently take its default.
+    void RejectUnread() const;
 
   private:
-    JsonReader(std::shared_ptr<const nlohmann::json> document, const nlohmann::json* value,
-               std::shared_ptr<const std::string> source, std::string path);
+    struct Document;
+
+    JsonReader(std::shared_ptr<Document> document, const nlohmann::json* value, std::string path);
+
+    template <class ReadFunction>
+    static auto ReadAll(const JsonReader& reader, ReadFunction& read) {
+        auto result = read(reader);
+        reader.RejectUnread();
+        return result;
+    }
 
     // The member `key`, which must exist; `expected` describes it for the missing-field message.
     JsonReader Member(std::string_view key, std::string_view expected) const;
     void ExpectObject() const;
     [[noreturn]] void FailExpected(std::string_view expected) const;
 
-    std::shared_ptr<const nlohmann::json> _document;
+    std::shared_ptr<Document> _document;
     const nlohmann::json* _value;
-    std::shared_ptr<const std::string> _source;
     std::string _path;
 };
 

@@ -13,7 +13,7 @@ VibrateDatabase VibrateDatabase::FromJson(const Engine::JsonReader& record) {
 }
 
 VibrateDatabase VibrateDatabase::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 const VibrateDatum* VibrateDatabase::Load(std::string_view key) const {

@@ -12,6 +12,9 @@ class TowerEstimate {
 
     // A fresh run: one floor of level 1.
     TowerEstimate() : _years{1} {}
+    // A tower as it stands: floor levels top floor first, and the runner's level.
+    TowerEstimate(std::vector<std::int32_t> years, std::int32_t level)
+        : _years(std::move(years)), _level(level) {}
 
     // A floor gate: floors added at the bottom at level 1, or taken from it; never below level 1.
     void FloorGate(float value);

@@ -14,6 +14,14 @@ class FieldObjectMarker : public Engine::Cloneable<FieldObjectMarker, Engine::Co
     // The values of GameParams::BuffType.
     enum class GateType : std::int32_t { FLOOR = 0, LEVEL = 1 };
 
+    // Where the stage file put it: piece index, route (0 the right-hand or only way, 1 the left) and
+    // distance along that route from the piece's start.
+    struct Placement {
+        int piece = 0;
+        int route = 0;
+        float distance = 0.f;
+    };
+
     explicit FieldObjectMarker(Kind kind) : _kind(kind) {}
 
     void SetGate(GateType type, float value) {
@@ -22,6 +30,7 @@ class FieldObjectMarker : public Engine::Cloneable<FieldObjectMarker, Engine::Co
     }
     void SetPairGate(FieldObjectMarker* pair) { _pairGate = pair; }
     void SetObstacleId(std::int32_t id) { _obstacleId = id; }
+    void SetPlacement(const Placement& placement) { _placement = placement; }
 
     Kind GetKind() const { return _kind; }
     GateType GetGateType() const { return _gateType; }
@@ -30,6 +39,7 @@ class FieldObjectMarker : public Engine::Cloneable<FieldObjectMarker, Engine::Co
     FieldObjectMarker* PairGate() const { return _pairGate.Get(); }
     // Matches an obstacle settings row's id.
     std::int32_t ObstacleId() const { return _obstacleId; }
+    const Placement& GetPlacement() const { return _placement; }
 
   protected:
     void RemapReferences(const Engine::CloneMap& map) override { _pairGate.Remap(map); }
@@ -40,6 +50,7 @@ class FieldObjectMarker : public Engine::Cloneable<FieldObjectMarker, Engine::Co
     float _buffValue = 0.f;
     Engine::Handle<FieldObjectMarker> _pairGate;
     std::int32_t _obstacleId = 0;
+    Placement _placement;
 };
 
 }  // namespace Assets::MainGame::InGame::FieldObjects

@@ -9,14 +9,16 @@ namespace Assets::MainGame::InGame::Stages {
 
 std::vector<StageCatalogueReader::Entry> StageCatalogueReader::ReadEntries(
     const std::filesystem::path& stagesDirectory) {
-    const Engine::JsonReader catalogue =
-        Engine::JsonReader::LoadFile((stagesDirectory / CATALOGUE_FILE).string());
-    std::vector<Entry> entries;
-    for (const Engine::JsonReader& stage : catalogue.Array("stages")) {
-        entries.push_back({stage.Int("id"), stagesDirectory / stage.String("file")});
-    }
-    if (entries.empty()) StageFileFault::At(catalogue, "stages", "the catalogue needs at least one stage");
-    return entries;
+    const auto read = [&](const Engine::JsonReader& catalogue) {
+        std::vector<Entry> entries;
+        for (const Engine::JsonReader& stage : catalogue.Array("stages")) {
+            entries.push_back({stage.Int("id"), stagesDirectory / stage.String("file")});
+        }
+        if (entries.empty())
+            StageFileFault::At(catalogue, "stages", "the catalogue needs at least one stage");
+        return entries;
+    };
+    return Engine::JsonReader::ReadFile((stagesDirectory / CATALOGUE_FILE).string(), read);
 }
 
 StageDatabase StageCatalogueReader::Load(const std::filesystem::path& stagesDirectory) {

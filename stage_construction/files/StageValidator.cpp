@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -16,6 +17,8 @@
 #include "stage_construction/files/StageFileReader.h"
 #include "stage_construction/road/ForkSign.h"
 #include "stage_construction/road/RoadParts.h"
+#include "stage_construction/road/Road_Bonus.h"
+#include "stage_construction/road/Road_Fork.h"
 #include "stage_construction/stages/Goal.h"
 #include "stage_construction/stages/StageObject.h"
 
@@ -160,6 +163,101 @@ void CheckObjectsOnRoad(Report& report, const StageObject& stage) {
     }
 }
 
+using FieldObjects::FieldObjectMarker;
+
+std::vector<const FieldObjectMarker*> Markers(const StageObject& stage) {
+    std::vector<const FieldObjectMarker*> markers;
+    for (const auto* marker : stage.GetGameObject().GetComponentsInChildren<FieldObjectMarker>(true))
+        markers.push_back(marker);
+    return markers;
+}
+
+const RoadBase* PieceOf(const StageObject& stage, const FieldObjectMarker& marker) {
+    const auto& roads = stage.Roads();
+    const int piece = marker.GetPlacement().piece;
+    return piece >= 0 && piece < static_cast<int>(roads.size()) ? roads[piece].Get() : nullptr;
+}
+
+void CheckBonusLevels(Report& report, const StageObject& stage, const StageValidator::Rules& rules) {
+    for (std::size_t i = 0; i < stage.Roads().size(); ++i) {
+        const auto* bonus = dynamic_cast<const Road_Bonus*>(stage.Roads()[i].Get());
+        if (bonus == nullptr || bonus->Level() <= rules.levelLimit) continue;
+        report.Add(fmt::format("pieces[{}].level", i),
+                   fmt::format("{} is above the highest level a runner can reach, {}; the bonus road never "
+                               "opens",
+                               bonus->Level(), rules.levelLimit));
+    }
+}
+
+// The runner always takes the right branch of a plain fork: what stands on the left is never reached.
+void CheckUnreachableBranch(Report& report, const StageObject& stage) {
+    for (const FieldObjectMarker* marker : Markers(stage)) {
+        const auto kind = marker->GetKind();
+        if (kind != FieldObjectMarker::Kind::GATE && kind != FieldObjectMarker::Kind::COIN) continue;
+        if (marker->GetPlacement().route != 1) continue;
+        if (dynamic_cast<const Road_Fork*>(PieceOf(stage, *marker)) == nullptr) continue;
+        report.Add("objects",
+                   fmt::format("the {} at {} stands on the left branch of fork pieces[{}], which the runner "
+                               "never takes",
+                               marker->GetGameObject().Name(), Text(marker->GetTransform().Position()),
+                               marker->GetPlacement().piece));
+    }
+}
+
+struct GateStop {
+    float along;
+    Vector3 position;
+    int piece;
+    int route;
+};
+
+// Gates and pairs in driving order; a pair is one stop at the middle of its two gates.
+std::vector<GateStop> GateStops(const StageObject& stage) {
+    std::vector<float> pieceStart;
+    float start = 0.f;
+    for (const auto& road : stage.Roads()) {
+        pieceStart.push_back(start);
+        float shortest = std::numeric_limits<float>::max();
+        if (road)
+            for (const RoadRoute& route : road->Routes()) shortest = std::min(shortest, route.Length());
+        start += road ? shortest : 0.f;
+    }
+    std::vector<GateStop> stops;
+    std::set<const FieldObjectMarker*> counted;
+    for (const FieldObjectMarker* marker : Markers(stage)) {
+        if (marker->GetKind() != FieldObjectMarker::Kind::GATE || counted.contains(marker)) continue;
+        const FieldObjectMarker* pair = marker->PairGate();
+        if (pair != nullptr) counted.insert(pair);
+        const auto& placement = marker->GetPlacement();
+        if (placement.piece < 0 || placement.piece >= static_cast<int>(pieceStart.size())) continue;
+        Vector3 position = marker->GetTransform().Position();
+        if (pair != nullptr) position = (position + pair->GetTransform().Position()) / 2.f;
+        stops.push_back(
+            {pieceStart[placement.piece] + placement.distance, position, placement.piece, placement.route});
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const GateStop& a, const GateStop& b) { return a.along < b.along; });
+    return stops;
+}
+
+void CheckGateSpacing(Report& report, const StageObject& stage) {
+    const std::vector<GateStop> stops = GateStops(stage);
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        for (std::size_t j = i + 1; j < stops.size(); ++j) {
+            const GateStop& a = stops[i];
+            const GateStop& b = stops[j];
+            if (b.along - a.along >= StageValidator::MIN_GATE_SPACING) break;
+            // The two ways through one fork are never both driven.
+            if (a.piece == b.piece && a.route != b.route) continue;
+            const float apart = glm::length(b.position - a.position);
+            if (apart >= StageValidator::MIN_GATE_SPACING) continue;
+            report.Add("objects", fmt::format("the gates at {} and {} stand {:.2f} apart, closer than {}",
+                                              Text(a.position), Text(b.position), apart,
+                                              StageValidator::MIN_GATE_SPACING));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> StageValidator::Check(const StageObject& stage, const std::string& file,
@@ -197,6 +295,9 @@ std::vector<std::string> StageValidator::Check(const StageObject& stage, const s
     }
     CheckObjectsOnRoad(report, stage);
     CheckObstacleIds(report, stage, rules);
+    CheckBonusLevels(report, stage, rules);
+    CheckUnreachableBranch(report, stage);
+    CheckGateSpacing(report, stage);
     return std::move(report).Lines();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,8 @@ class StageValidator {
     // Pieces and parts meet within a millimetre, with facings within this many degrees.
     static constexpr float POSITION_TOLERANCE = 1e-3f;
     static constexpr float FACING_TOLERANCE = 0.1f;
+    // A tower still growing from one gate takes nothing from the next, so gates stand this far apart.
+    static constexpr float MIN_GATE_SPACING = 10.f;
 
     // What the tuning records ask of every stage.
     struct Rules {
@@ -28,6 +31,8 @@ class StageValidator {
         std::optional<std::set<std::int32_t>> obstacleIds;
         // The giant's kick point lies this far beyond the tower position; it must start further out.
         float kickDistance = 0.f;
+        // The highest level a runner can reach; a bonus road asking for more never opens.
+        std::int32_t levelLimit = std::numeric_limits<std::int32_t>::max();
     };
 
     StageValidator(std::filesystem::path stagesDirectory, Rules rules)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "platform/math/Rotation.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -42,9 +44,21 @@ void Require(const Shape& shape) {
     if (auto problem = shape.Check()) throw std::invalid_argument(problem->field + ": " + problem->problem);
 }
 
+std::optional<RoadPieceBuilder::ShapeProblem> CheckLength(const char* field, float value) {
+    if (value > RoadPieceBuilder::MAX_LENGTH) {
+        return RoadPieceBuilder::ShapeProblem{
+            field, fmt::format("must be at most {}", RoadPieceBuilder::MAX_LENGTH)};
+    }
+    return std::nullopt;
+}
+
 std::optional<RoadPieceBuilder::ShapeProblem> CheckSpread(float spread, float forkLength, float mergeLength,
                                                           float minimum, const char* why) {
     if (!(spread > minimum)) return RoadPieceBuilder::ShapeProblem{"spread", why};
+    for (const auto& [field, value] : {std::pair{"spread", spread}, std::pair{"forkLength", forkLength},
+                                       std::pair{"mergeLength", mergeLength}}) {
+        if (auto problem = CheckLength(field, value)) return problem;
+    }
     if (!(forkLength > spread)) {
         return RoadPieceBuilder::ShapeProblem{"forkLength", "must be greater than the spread"};
     }
@@ -59,9 +73,13 @@ std::optional<RoadPieceBuilder::ShapeProblem> CheckSpread(float spread, float fo
 std::optional<RoadPieceBuilder::ShapeProblem> RoadPieceBuilder::PartShape::Check() const {
     if (kind == Kind::STRAIGHT) {
         if (!(length > 0.f)) return ShapeProblem{"length", "must be greater than 0"};
-        return std::nullopt;
+        return CheckLength("length", length);
     }
-    if (!(radius > 0.f)) return ShapeProblem{"radius", "must be greater than 0"};
+    if (!(radius >= MIN_CURVE_RADIUS)) {
+        return ShapeProblem{"radius",
+                            fmt::format("must be at least {}, half the road's width", MIN_CURVE_RADIUS)};
+    }
+    if (auto problem = CheckLength("radius", radius)) return problem;
     if (!(std::abs(angle) > 0.f && std::abs(angle) < 180.f)) {
         return ShapeProblem{"angle", "must lie between -180 and 180 degrees, exclusive, and not be 0"};
     }
@@ -84,6 +102,11 @@ std::optional<RoadPieceBuilder::ShapeProblem> RoadPieceBuilder::GoalShape::Check
     if (!(tower > goalLine)) return ShapeProblem{"tower", "must lie beyond the goal line"};
     if (!(giant > tower)) return ShapeProblem{"giant", "must lie beyond the tower position"};
     if (!(length >= giant)) return ShapeProblem{"length", "must reach the giant"};
+    if (auto problem = CheckLength("length", length)) return problem;
+    if (!(width >= RoadParts::DEFAULT_WIDTH && width <= MAX_GOAL_WIDTH)) {
+        return ShapeProblem{"width", fmt::format("must lie between the road's width {} and {}",
+                                                 RoadParts::DEFAULT_WIDTH, MAX_GOAL_WIDTH)};
+    }
     return std::nullopt;
 }
 
@@ -179,20 +202,20 @@ Goal& RoadPieceBuilder::GoalArea(Transform& parent, const GoalShape& shape) {
     Goal& goal = object.AddComponent<Goal>();
     GameObject& partsParent = Marker(transform, "Parts");
     RoadParts& road =
-        RoadPartBuilder::Straight(partsParent.GetTransform(), "GoalRoad", shape.length, GOAL_WIDTH);
+        RoadPartBuilder::Straight(partsParent.GetTransform(), "GoalRoad", shape.length, shape.width);
     goal.SetParts(&partsParent, {&road});
     Transform& onRoad = road.GetTransform();
     goal.SetPoints(&Marker(transform, "BeginPoint"), &Marker(road.End(0), "EndPoint"));
     GameObject& goalLine = Marker(onRoad, "GoalLine", {0.f, 0.f, shape.goalLine});
     goalLine.AddComponent<ColliderInfo>("Goal", &object);
-    AddTrigger(goalLine, GOAL_WIDTH);
+    AddTrigger(goalLine, shape.width);
     goal.SetGoalLine(&goalLine);
     goal.SetTowerPos(&Marker(onRoad, "TowerPos", {0.f, 0.f, shape.tower}));
     // The walkable slab under the whole goal road: the tower position, the kick point and the giant's start.
     GameObject& surface = Marker(onRoad, "NavMeshSurface", {0.f, 0.f, shape.length / 2.f});
     goal.SetNavMeshSurface(&surface.AddComponent<Engine::NavMeshSurface>());
     surface.AddComponent<Engine::NavMeshSource>(
-        Engine::NavMeshSource::Box({GOAL_WIDTH, NAV_SLAB, shape.length}, {0.f, -NAV_SLAB / 2.f, 0.f}));
+        Engine::NavMeshSource::Box({shape.width, NAV_SLAB, shape.length}, {0.f, -NAV_SLAB / 2.f, 0.f}));
     GameObject& giant = Marker(onRoad, "Enemy", {0.f, 0.f, shape.giant});
     // The giant faces the tower it walks to.
     giant.GetTransform().SetLocalRotation(Engine::Rotation::Euler(0.f, 180.f, 0.f));

@@ -57,12 +57,19 @@ class RoadPieceBuilder {
         float goalLine = 4.f;
         float tower = 12.f;
         float giant = 40.f;
+        // The goal ground's width: the fight's room to the sides.
+        float width = 8.f;
         std::optional<ShapeProblem> Check() const;
     };
 
+    // No length, radius or spread is longer: beyond it, distances along the road lose their precision.
+    static constexpr float MAX_LENGTH = 5000.f;
+    // A tighter curve would fold its inner edge over itself.
+    static constexpr float MIN_CURVE_RADIUS = 2.f;
     // How far before the bonus fork the runner passes the bonus road's hit box.
     static constexpr float HIT_BOX_LEAD = 3.f;
-    static constexpr float GOAL_WIDTH = 8.f;
+    // The goal ground is at least as wide as the road that leads to it and at most this wide.
+    static constexpr float MAX_GOAL_WIDTH = 24.f;
     // The goal line and the bonus hit box stand from the road surface up past the runner's foot, so that
     // the foot ray, starting inside them, passes through to the road.
     static constexpr float TRIGGER_HEIGHT = 3.f;

@@ -9,5 +9,5 @@ AdModeSettings AdModeSettings::FromJson(const Engine::JsonReader& record) {
 }
 
 AdModeSettings AdModeSettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }

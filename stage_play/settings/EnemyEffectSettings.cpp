@@ -8,7 +8,7 @@ EnemyEffectSettings EnemyEffectSettings::FromJson(const Engine::JsonReader& reco
 }
 
 EnemyEffectSettings EnemyEffectSettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 }  // namespace Assets::MainGame::InGame::FieldObjects::Enemy

@@ -14,11 +14,12 @@ EnemySettings EnemySettings::FromJson(const Engine::JsonReader& record) {
     settings.FootSize = record.Float("FootSize");
     settings.KickDistance = record.Float("KickDistance");
     settings.WalkSpeed = record.Float("WalkSpeed");
+    if (settings.WalkSpeed < 0.f) record.Field("WalkSpeed").Fail("expected 0 or more");
     return settings;
 }
 
 EnemySettings EnemySettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 float EnemySettings::HpAtStage(int stageNumber) const {

@@ -23,9 +23,14 @@ std::string Sibling(std::string_view recordPath, const Engine::JsonReader& recor
 }  // namespace
 
 InGameSettings InGameSettings::LoadAsset(std::string_view relativePath) {
-    const auto record = Engine::JsonReader::LoadAsset(relativePath);
+    return Engine::JsonReader::ReadAsset(
+        relativePath, [&](const Engine::JsonReader& record) { return Read(relativePath, record); });
+}
+
+InGameSettings InGameSettings::Read(std::string_view relativePath, const Engine::JsonReader& record) {
     InGameSettings settings;
     settings.Speed = record.Float("Speed");
+    if (settings.Speed < 0.f) record.Field("Speed").Fail("a runner cannot run backwards: expected 0 or more");
     settings.TowerSettings = std::make_shared<const ::TowerSettings>(
         ::TowerSettings::LoadAsset(Sibling(relativePath, record, "TowerSettings")));
     settings.SoldierSettings = std::make_shared<const ::SoldierSettings>(

@@ -23,4 +23,7 @@ class InGameSettings {
 
     // The topic records are named by file, relative to this record's folder, and loaded with it.
     static InGameSettings LoadAsset(std::string_view relativePath = ASSET_PATH);
+
+  private:
+    static InGameSettings Read(std::string_view relativePath, const Engine::JsonReader& record);
 };

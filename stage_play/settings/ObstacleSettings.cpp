@@ -3,13 +3,15 @@
 
 ObstacleSettings ObstacleSettings::FromJson(const Engine::JsonReader& record) {
     ObstacleSettings settings;
-    for (const auto& row : record.Array("Datas"))
+    for (const auto& row : record.Array("Datas")) {
         settings.Datas.push_back({row.Int("ID"), row.Float("AnimSpeed")});
+        if (settings.Datas.back().AnimSpeed < 0.f) row.Field("AnimSpeed").Fail("expected 0 or more");
+    }
     return settings;
 }
 
 ObstacleSettings ObstacleSettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 std::optional<float> ObstacleSettings::FindAnimSpeed(int id) const {

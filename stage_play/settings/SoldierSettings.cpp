@@ -18,7 +18,7 @@ SoldierSettings SoldierSettings::FromJson(const Engine::JsonReader& record) {
 }
 
 SoldierSettings SoldierSettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 const SoldierData& SoldierSettings::GetData(int level) const {

@@ -26,7 +26,10 @@ TowerSettings TowerSettings::FromJson(const Engine::JsonReader& record) {
     if (cameraDatas.empty()) record.Field("CameraDatas").Fail("expected at least one row");
     for (const auto& row : cameraDatas) {
         CameraData data{HXUL::DataType::ValueRangeInt::FromJson(row.Field("Floors")), row.Int("CameraID")};
-        if (data.CameraID < 0) row.Fail(fmt::format("CameraID {} is not a camera index", data.CameraID));
+        if (data.CameraID < 0 || data.CameraID >= RUN_CAMERA_COUNT) {
+            row.Fail(fmt::format("CameraID {} is not one of the run cameras 0 to {}", data.CameraID,
+                                 RUN_CAMERA_COUNT - 1));
+        }
         settings.CameraDatas.push_back(data);
     }
     settings.CollisionForce = record.Float("CollisionForce");
@@ -35,7 +38,7 @@ TowerSettings TowerSettings::FromJson(const Engine::JsonReader& record) {
 }
 
 TowerSettings TowerSettings::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 int TowerSettings::FindModelRank(int years) const {

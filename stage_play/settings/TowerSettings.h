@@ -13,6 +13,8 @@ class TowerSettings {
     static constexpr std::string_view ASSET_PATH = "settings/TowerSettings.json";
     // One floor model, and one soldier rank, per model rank 1 to 4.
     static constexpr int MAX_MODEL_RANK = 4;
+    // The run cameras the main game scene builds for the camera table; the goal camera comes after them.
+    static constexpr int RUN_CAMERA_COUNT = 3;
 
     std::vector<TowerData> Datas;
     std::vector<CameraData> CameraDatas;

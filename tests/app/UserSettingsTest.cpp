@@ -85,6 +85,7 @@ TEST(UserSettings, BadFilesExitTwoWithoutEchoingKeys) {
         R"({"time_endpoint": "http://time.example"})",
         R"({"ads_mode": "always"})",
         R"({"ads_app_key": 12345})",
+        R"({"vsinc": false})",
         R"({"ads_app_key": "12345" "attribution_key": "x"})",
     };
     for (const std::string& text : cases) {

@@ -9,7 +9,7 @@ UIRewardParameters UIRewardParameters::FromJson(const Engine::JsonReader& record
 }
 
 UIRewardParameters UIRewardParameters::LoadAsset(std::string_view relativePath) {
-    return FromJson(Engine::JsonReader::LoadAsset(relativePath));
+    return Engine::JsonReader::ReadAsset(relativePath, FromJson);
 }
 
 }  // namespace UITemplate::Scripts::Reward

@@ -102,3 +102,44 @@ TEST(JsonReader, FilesAndAssets) {
     EXPECT_EQ(ErrorOf([] { JsonReader::LoadAsset("settings/Missing.json"); }),
               (folder.Path() / "settings/Missing.json").string() + ": no such file");
 }
+
+TEST(JsonReader, EveryFailureOfTheParserIsADataErrorNamingTheFile) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"radius": 1e309})", "big.json: malformed JSON, number overflow parsing '1e309'"},
+        {R"({"radius": -1e309})", "big.json: malformed JSON, number overflow parsing '-1e309'"},
+        {deep, "big.json: malformed JSON, nested deeper than 64 levels"},
+        {std::string(JsonReader::MAX_TEXT_BYTES + 1, ' '), "bytes is more than the 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = ErrorOf([&] { JsonReader::Parse(c.text, "big.json"); });
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+    const std::string nested =
+        std::string(JsonReader::MAX_DEPTH, '[') + std::string(JsonReader::MAX_DEPTH, ']');
+    EXPECT_NO_THROW(JsonReader::Parse(nested, "nested.json"));
+}
+
+TEST(JsonReader, RefusesTheFirstKeyNoReaderAskedFor) {
+    const auto read = [](const JsonReader& json) {
+        float sum = json.Has("spread") ? json.Float("spread") : 3.f;
+        for (const JsonReader& row : json.Array("rows")) sum += row.Float("level");
+        return sum;
+    };
+    EXPECT_FLOAT_EQ(JsonReader::ReadText(R"({"rows": [{"level": 1}], "spread": 2})", "s.json", read), 3.f);
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"rows": [{"level": 1}], "spred": 2})", "s.json: field 'spred': unknown key"},
+        {R"({"rows": [{"level": 1}, {"level": 2, "towr": 1}]})", "s.json: field 'rows[1].towr': unknown key"},
+        {R"({"rows": [{"level": 1, "ofset": {"x": 1}}]})", "s.json: field 'rows[0].ofset': unknown key"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf([&] { JsonReader::ReadText(c.text, "s.json", read); }), c.message);
+}

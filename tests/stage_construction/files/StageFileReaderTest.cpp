@@ -126,8 +126,25 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
     };
     const std::string fork =
         R"({"kind": "fork", "right": [{"kind": "straight", "length": 20}], "left": [{"kind": "straight", "length": 20}]})";
+    std::string manyParts;
+    for (int i = 0; i <= StageFileReader::MAX_ROAD_PARTS; ++i)
+        manyParts += std::string(i > 0 ? ", " : "") + R"({"kind": "straight", "length": 1})";
     const std::string cases[][2] = {
         {R"({"pieces": [)", "malformed JSON"},
+        {stage(R"({"kind": "road", "parts": [{"kind": "curve", "angle": 90, "radius": 1e309}]})"),
+         "malformed JSON, number overflow parsing '1e309'"},
+        {stage(R"({"kind": "road", "parts": [{"kind": "curve", "angle": 90, "radius": 1e30}]})"),
+         "field 'pieces[0].parts[0].radius': must be at most 5000"},
+        {stage(R"({"kind": "road", "parts": [{"kind": "curve", "angle": 90, "radius": 1e-30}]})"),
+         "field 'pieces[0].parts[0].radius': must be at least 2"},
+        {stage(R"({"kind": "road", "parts": [{"kind": "straight", "length": 1e30}]})"),
+         "field 'pieces[0].parts[0].length': must be at most 5000"},
+        {stage(R"({"kind": "fork", "spread": 3, "forkLength": 1e30, "right": [], "left": []})"),
+         "field 'pieces[0].forkLength': must be at most 5000"},
+        {stage(R"({"kind": "road", "parts": [)" + manyParts + "]}"),
+         "field 'pieces[0].parts': the stage would hold more than 1000 road parts"},
+        {stage(road, R"([{"kind": "coin", "piece": 0, "distance": 1, "count": 4001, "spacing": 1e-5}])"),
+         "field 'objects[0]': the stage would hold more than 4000 field objects"},
         {R"({"pieces": [], )" + goal + "}", "field 'pieces': needs at least one road piece"},
         {R"({"pieces": [)" + road + "]}", "field 'goal': missing, expected an object"},
         {stage(R"({"kind": "ramp"})"), "field 'pieces[0].kind': expected \"road\", \"fork\" or \"bonus\""},
@@ -163,6 +180,8 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
          "field 'objects[0].id': expected a whole number"},
         {stage(road, R"([{"kind": "tree", "piece": 0, "distance": 5}])"), "field 'objects[0].kind'"},
         {R"({"pieces": [)" + road + R"(], "goal": {"goalLine": 12, "tower": 10}})", "field 'goal.tower'"},
+        {R"({"pieces": [)" + road + R"(], "goal": {"width": 3}})", "field 'goal.width': must lie between"},
+        {R"({"pieces": [)" + road + R"(], "goal": {"width": 25}})", "field 'goal.width': must lie between"},
     };
     for (const auto& [text, expected] : cases) {
         try {
@@ -171,6 +190,30 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
         } catch (const Engine::DataError& error) {
             EXPECT_NE(std::string(error.what()).find("bad.json: "), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(StageFileReader, MisspeltOptionalKeysAreRefusedNotDefaulted) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("spread": 3)", R"("spred": 3)", "pieces[1].spred"},
+        {R"("tower": 10)", R"("towr": 10)", "goal.towr"},
+        {R"("offset": 1.2)", R"("ofset": 1.2)", "objects[1].ofset"},
+        {R"("name": "Sample")", R"("nmae": "Sample")", "nmae"},
+    };
+    for (const Case& c : cases) {
+        std::string text = STAGE;
+        text.replace(text.find(c.from), std::string_view(c.from).size(), c.to);
+        try {
+            StageFileReader::Read(text, "typo.json");
+            ADD_FAILURE() << c.to << " was accepted";
+        } catch (const Engine::DataError& error) {
+            EXPECT_EQ(error.what(), std::string("typo.json: field '") + c.field + "': unknown key");
         }
     }
 }

@@ -131,3 +131,72 @@ TEST(StageValidator, HoldsStagesToTheTuningRecords) {
     EXPECT_TRUE(Mentions(StageValidator::Check(*close->GetComponent<StageObject>(), "close.json", RULES),
                          "close.json: field 'goal.giant': the giant starts 4.00 beyond the tower position"));
 }
+
+TEST(StageValidator, RefusesWhatARunnerCanNeverReachOrThatBreaksTheGame) {
+    StageValidator::Rules rules = RULES;
+    rules.levelLimit = 9999;
+    const std::string fork = R"({"kind": "fork", "right": [{"kind": "straight", "length": 40}],
+                                 "left": [{"kind": "straight", "length": 40}]})";
+    const std::string bonus =
+        R"({"kind": "bonus", "level": LEVEL, "enter": [{"kind": "straight", "length": 10}],
+        "right": [{"kind": "curve", "angle": 20, "radius": 30}, {"kind": "curve", "angle": -40, "radius": 30},
+                  {"kind": "curve", "angle": 20, "radius": 30}],
+        "left": [{"kind": "straight", "length": 41.0424}]})";
+    const auto withLevel = [&](const std::string& level) {
+        std::string text = bonus;
+        text.replace(text.find("LEVEL"), 5, level);
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string pieces;
+        std::string objects;
+        const char* expected;  // empty: sound
+    };
+    const std::vector<Case> cases = {
+        {"right branch of a fork", fork,
+         R"({"kind": "gate", "piece": 1, "route": "right", "distance": 20, "type": "FLOOR", "value": 2})",
+         ""},
+        {"gate on a fork's left branch", fork,
+         R"({"kind": "gate", "piece": 1, "route": "left", "distance": 20, "type": "FLOOR", "value": 2})",
+         "on the left branch of fork pieces[1]"},
+        {"coins on a fork's left branch", fork,
+         R"({"kind": "coin", "piece": 1, "route": "left", "distance": 20, "count": 2})",
+         "on the left branch of fork pieces[1]"},
+        {"bomb on a fork's left branch", fork,
+         R"({"kind": "bomb", "piece": 1, "route": "left", "distance": 20})", ""},
+        {"gates on a bonus road's ordinary branch", withLevel("8"),
+         R"({"kind": "gate", "piece": 1, "route": "left", "distance": 30, "type": "FLOOR", "value": 2})", ""},
+        {"bonus level at the limit", withLevel("9999"), "", ""},
+        {"bonus level above the limit", withLevel("10000"), "", "pieces[1].level': 10000 is above"},
+        {"gate pairs 10 apart", R"({"kind": "road", "parts": [{"kind": "straight", "length": 60}]})",
+         R"({"kind": "gates", "piece": 1, "distance": 10, "left": {"type": "FLOOR", "value": 1},
+             "right": {"type": "FLOOR", "value": 2}},
+            {"kind": "gate", "piece": 1, "distance": 20, "type": "LEVEL", "value": 5})",
+         ""},
+        {"gate pairs 9 apart", R"({"kind": "road", "parts": [{"kind": "straight", "length": 60}]})",
+         R"({"kind": "gates", "piece": 1, "distance": 10, "left": {"type": "FLOOR", "value": 1},
+             "right": {"type": "FLOOR", "value": 2}},
+            {"kind": "gates", "piece": 1, "distance": 19, "left": {"type": "FLOOR", "value": 1},
+             "right": {"type": "FLOOR", "value": 2}})",
+         "stand 9.00 apart, closer than 10"},
+        {"close gates across two pieces",
+         R"({"kind": "road", "parts": [{"kind": "straight", "length": 30}]},
+            {"kind": "road", "parts": [{"kind": "straight", "length": 30}]})",
+         R"({"kind": "gate", "piece": 1, "distance": 27, "type": "FLOOR", "value": 1},
+            {"kind": "gate", "piece": 2, "distance": 3, "type": "FLOOR", "value": 1})",
+         "closer than 10"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            R"({"pieces": [{"kind": "road", "parts": [{"kind": "straight", "length": 20}]}, )" + c.pieces +
+            R"(], "objects": [)" + c.objects + R"(], "goal": {}})";
+        const auto stage = StageFileReader::Read(text, "case.json");
+        const auto problems = StageValidator::Check(*stage->GetComponent<StageObject>(), "case.json", rules);
+        if (std::string(c.expected).empty()) {
+            for (const std::string& problem : problems) ADD_FAILURE() << c.name << ": " << problem;
+        } else {
+            EXPECT_TRUE(Mentions(problems, c.expected)) << c.name << ": " << problems.size() << " problems";
+        }
+    }
+}

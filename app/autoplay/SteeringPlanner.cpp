@@ -1,0 +1,102 @@
+// Choosing the steering offset from what stands ahead.
+#include "app/autoplay/SteeringPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace App {
+
+using Assets::MainGame::InGame::Stages::TowerEstimate;
+
+namespace {
+
+constexpr float STEP = 0.05f;
+constexpr int BOMB_FLOORS = 2;
+// Scores within this share count as equal, so the next row and the current offset can decide.
+constexpr double EQUAL = 1e-9;
+
+std::vector<std::vector<SeenObject>> Rows(std::vector<SeenObject> seen) {
+    std::erase_if(seen, [](const SeenObject& object) {
+        return object.ahead < SteeringPlanner::PASSED || object.ahead > SteeringPlanner::LOOKAHEAD ||
+               object.kind == SeenObject::Kind::COIN || object.kind == SeenObject::Kind::ENEMY;
+    });
+    std::sort(seen.begin(), seen.end(),
+              [](const SeenObject& a, const SeenObject& b) { return a.ahead < b.ahead; });
+    std::vector<std::vector<SeenObject>> rows;
+    for (const SeenObject& object : seen) {
+        if (rows.empty() || object.ahead - rows.back().front().ahead > SteeringPlanner::ROW_DEPTH)
+            rows.emplace_back();
+        rows.back().push_back(object);
+    }
+    return rows;
+}
+
+}  // namespace
+
+void SteeringPlanner::Apply(TowerEstimate& tower, const SeenObject& object) {
+    switch (object.kind) {
+        case SeenObject::Kind::GATE:
+            if (object.gateType == SeenObject::GateType::FLOOR) {
+                tower.FloorGate(object.value);
+            } else {
+                tower.LevelGate(object.value);
+            }
+            break;
+        case SeenObject::Kind::OBSTACLE:
+            tower.LoseBottomFloors(1);
+            break;
+        case SeenObject::Kind::BOMB:
+            tower.LoseBottomFloors(BOMB_FLOORS);
+            break;
+        default:
+            break;
+    }
+}
+
+double SteeringPlanner::RowScore(TowerEstimate tower, const std::vector<SeenObject>& row,
+                                 float offset) const {
+    for (const SeenObject& object : row) {
+        if (std::abs(offset - object.side) < object.reach) Apply(tower, object);
+    }
+    // A lost tower is worse than any standing one.
+    return tower.Lost() ? -std::numeric_limits<double>::max() : _score(tower);
+}
+
+float SteeringPlanner::Choose(const TowerEstimate& tower, const std::vector<SeenObject>& seen,
+                              float current) const {
+    const auto rows = Rows(seen);
+    if (rows.empty()) return current;
+    struct Candidate {
+        float offset;
+        double first;
+        double second;
+    };
+    std::vector<Candidate> candidates;
+    const int steps = static_cast<int>(std::round(2.f * MAX_OFFSET / STEP));
+    for (int i = 0; i <= steps; ++i) {
+        const float offset = -MAX_OFFSET + STEP * static_cast<float>(i);
+        double second = 0.0;
+        if (rows.size() > 1) {
+            TowerEstimate after = tower;
+            for (const SeenObject& object : rows[0])
+                if (std::abs(offset - object.side) < object.reach) Apply(after, object);
+            second = RowScore(after, rows[1], offset);
+        }
+        candidates.push_back({offset, RowScore(tower, rows[0], offset), second});
+    }
+    const auto same = [](double a, double b) {
+        return std::abs(a - b) <= EQUAL * std::max(1.0, std::abs(a));
+    };
+    const auto better = [&](const Candidate& a, const Candidate& b) {
+        if (!same(a.first, b.first)) return a.first > b.first;
+        if (!same(a.second, b.second)) return a.second > b.second;
+        return std::abs(a.offset - current) < std::abs(b.offset - current);
+    };
+    Candidate best = candidates.front();
+    for (const Candidate& candidate : candidates)
+        if (better(candidate, best)) best = candidate;
+    return best.offset;
+}
+
+}  // namespace App

@@ -1,0 +1,47 @@
+// The retry screen and its flow.
+#include "shell/screens/retry/UIRetry.h"
+
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "shell/screens/general/CurrentActionButton.h"
+
+namespace UITemplate {
+
+using Scripts::General::CurrentActionButton;
+
+void UIRetry::Initialize() {
+    Close();
+    CurrentActionButton::Attach(_retryAdButton.Get(), *this, _retryAdAction);
+    CurrentActionButton::Attach(_skipButton.Get(), *this, _skipAction);
+    CurrentActionButton::Attach(_retryButton.Get(), *this, _retryAction);
+}
+
+void UIRetry::Activate() {
+    GetGameObject().SetActive(true);
+    // The retry-ad button would do nothing without an advertisement to play.
+    if (auto* button = _retryAdButton.Get())
+        button->GetGameObject().SetActive(static_cast<bool>(_rewardAdAction));
+    if (_flow) StopRoutine(_flow);
+    _flow = StartRoutine(Flow());
+}
+
+Engine::Routine UIRetry::Flow() {
+    struct Choice {
+        bool retry = false;
+        bool skip = false;
+    };
+    // Shared with the handlers and the advertisement's completion, which may come after the flow.
+    auto choice = std::make_shared<Choice>();
+    _retryAdAction = [this, choice] {
+        if (_rewardAdAction) _rewardAdAction([choice](bool watched) { choice->retry = watched; });
+    };
+    _skipAction = [choice] { choice->skip = true; };
+    _retryAction = [choice] { choice->retry = true; };
+
+    co_await Engine::WaitUntil([choice] { return choice->retry || choice->skip; });
+
+    if (_flowEndAction) _flowEndAction(choice->retry);
+}
+
+}  // namespace UITemplate
