@@ -10,9 +10,13 @@
 
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
+#include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
+#include "app/WindowStart.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
@@ -26,6 +30,10 @@
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
+#include "shell/ApplicationStart.h"
+#include "shell/screens/build/CommonOverlays.h"
+#include "stage_play/driver/RunTally.h"
+#include "stage_play/scene/MainGameScene.h"
 
 namespace App {
 
@@ -45,7 +53,7 @@ int GameApp::Main(int argc, char** argv) {
 
 int GameApp::Run() {
     // Debug lines are for developers; a player's terminal shows warnings and errors only.
-    Engine::Debug::SetPrintLevel(Engine::LogLevel::Warning);
+    Engine::Debug::SetPrintLevel(_options.verbose ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     std::optional<Engine::InputScript> script;
     try {
         if (_options.script) script = Engine::InputScript::Load(*_options.script);
@@ -64,7 +72,6 @@ int GameApp::Run() {
         std::cerr << '\n';
         return 2;
     }
-    std::filesystem::create_directories(_options.dataDir);
     std::unique_ptr<Engine::KeyValueStore> store;
     try {
         store = std::make_unique<Engine::KeyValueStore>(_options.dataDir);
@@ -81,10 +88,9 @@ int GameApp::Run() {
 }
 
 int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
-    if (!_options.headless) {
-        std::cerr << "tower-runner: the window build is not available yet; running headless (Ctrl+C quits)\n";
-    }
-    return RunHeadless(script);
+    std::unique_ptr<Render::GameWindow> window;
+    if (!_options.headless) window = WindowStart::Open(_options);
+    return RunHeadless(script, window.get());
 }
 
 int GameApp::ValidateStages() const {
@@ -96,17 +102,36 @@ int GameApp::ValidateStages() const {
     return 0;
 }
 
-int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
+void GameApp::StartGame() {
+    if (_options.autoplay) {
+        Engine::Input::Service().AddSource(std::make_unique<AutoplayBot>(
+            *_options.autoplay == "careless" ? AutoplayBot::Mode::Careless : AutoplayBot::Mode::Good));
+    }
+    Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
+    ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
+    UITemplate::Build::CommonOverlays::Build();
+}
+
+int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Render::GameWindow* window) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
+    if (window) window->Attach(runtime);
+    DeviceServicesSetup::Install(_options);
     std::unique_ptr<Engine::InputRecorder> recorder;
     if (_options.record) {
-        recorder = std::make_unique<Engine::InputRecorder>(*_options.record, Engine::ScriptClock::GameTime);
+        recorder = std::make_unique<Engine::InputRecorder>(
+            *_options.record, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime);
         Engine::Input::Service().SetRecorder(recorder.get());
     }
     if (script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
-            *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
+            *script, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime,
+            Engine::Button::FindPressPoint));
+    }
+    if (_options.renderTest) {
+        WindowStart::LoadRenderTest();
+    } else {
+        StartGame();
     }
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
@@ -114,6 +139,11 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     auto nextFrame = std::chrono::steady_clock::now();
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
+        if (_options.runs && Assets::MainGame::RunTally::Runs() >= *_options.runs) break;
+        if (window) {
+            window->Frame(runtime);
+            continue;
+        }
         runtime.Step(_options.frameTime);
         if (realTime) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -126,15 +156,17 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
         Engine::Input::Service().SetRecorder(nullptr);
     }
     runtime.SendApplicationQuit();
+    if (window && _options.screenshot) window->WriteScreenshot(*_options.screenshot);
     if (_options.summary) {
         User::Data::StaticLoad();
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::cout
             << fmt::format(
-                   R"({{"runs":0,"wins":0,"losses":0,"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
-                   User::Data::StageID, User::Data::Coin, Engine::Time::FrameCount(),
-                   Engine::Time::GameTime(), wall)
+                   R"({{"runs":{},"wins":{},"losses":{},"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
+                   Assets::MainGame::RunTally::Runs(), Assets::MainGame::RunTally::Wins(),
+                   Assets::MainGame::RunTally::Losses(), User::Data::StageID, User::Data::Coin,
+                   Engine::Time::FrameCount(), Engine::Time::GameTime(), wall)
             << '\n';
     }
     return 0;
