@@ -21,7 +21,10 @@ struct RoutineEntry;
 // A component type whose member coroutines bind to it. A lambda's closure, incomplete inside its own
 // body, is none.
 template <class T>
-concept BindingComponent = requires { sizeof(T); } && std::is_base_of_v<Component, T>;
+concept BindingComponent = requires {
+    sizeof(T);
+}
+&&std::is_base_of_v<Component, T>;
 
 // What every routine and task frame holds: where it runs, who awaits it, how it failed, and the
 // component it is a member routine of.
