@@ -70,7 +70,6 @@ int GameApp::Run() {
         std::cerr << '\n';
         return 2;
     }
-    std::filesystem::create_directories(_options.dataDir);
     std::unique_ptr<Engine::KeyValueStore> store;
     try {
         store = std::make_unique<Engine::KeyValueStore>(_options.dataDir);
