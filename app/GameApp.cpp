@@ -10,6 +10,7 @@
 
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
+#include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
@@ -104,6 +105,7 @@ int GameApp::ValidateStages() const {
 int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
+    DeviceServicesSetup::Install(_options);
     std::unique_ptr<Engine::InputRecorder> recorder;
     if (_options.record) {
         recorder = std::make_unique<Engine::InputRecorder>(*_options.record, Engine::ScriptClock::GameTime);
@@ -120,8 +122,6 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
     ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
     UITemplate::Build::CommonOverlays::Build();
-    // Until the launch scene exists the game starts straight on the main game scene.
-    if (!Engine::SceneManager::HasBuilder("AppLaunch")) Engine::SceneManager::Get().LoadSceneNow("MainGame");
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;
