@@ -14,9 +14,11 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/services/LocalAttributionAgent.h"
 #include "platform/services/LocalNotificationAgent.h"
+#include "platform/services/ScriptedAdAgent.h"
 #include "platform/services/ScriptedAnalyticsAgent.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/util/DateTime.h"
+#include "services/ads/AdsManager.h"
 #include "shell/ApplicationStart.h"
 #include "shell/common/HXCommon.h"
 #include "shell/loading/LoadingManager.h"
@@ -253,6 +255,36 @@ TEST_F(StartUpTest, PausingInTheGameSavesTheRecordAndSchedulesSevenReminders) {
     _runtime->SendApplicationPause(false);
     EXPECT_EQ(Scheduled().size(), 7u);
     EXPECT_EQ(Services().As<Engine::LocalAttributionAgent>()->Connections().size(), 2u);
+}
+
+TEST_F(StartUpTest, ResumeRefreshesTheClockUnlessAnAdvertisementIsShowing) {
+    int answers = 0;
+    TimeStampServer server([&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(++answers == 1 ? "1700000000" : "1800000000", "text/plain");
+    });
+    Launch(server.Base());
+    ASSERT_TRUE(StepUntil(TitleIsShown));
+    auto& clock = *HXUL::Manager::TimeManager::Inst();
+    ASSERT_LT(clock.GetCurrentTimeUnix(), 1700000100);
+
+    Services().As<Engine::ScriptedAdAgent>()->rewardedVideoAvailable = true;
+    auto& ads = *HXUL::Manager::AdsManager::Inst();
+    ads.StartRoutine(ads.ShowRewardedVideo([](bool) {}));
+    ASSERT_TRUE(ads.IsShowing());
+    // The advertisement shows the loading icon through the loading manager.
+    EXPECT_TRUE(Engine::GameObject::Find("Loading") != nullptr);
+    _runtime->SendApplicationPause(true);
+    _runtime->SendApplicationPause(false);
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Debug, "再生中"));
+    _runtime->StepFrames(30, FRAME);
+    EXPECT_LT(clock.GetCurrentTimeUnix(), 1700000100);
+    EXPECT_EQ(answers, 1);
+
+    Services().As<Engine::ScriptedAdAgent>()->RewardedVideoAdClosed.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return !ads.IsShowing(); }));
+    _runtime->SendApplicationPause(false);
+    ASSERT_TRUE(StepUntil([&] { return clock.GetCurrentTimeUnix() >= 1800000000; }));
+    EXPECT_LT(clock.GetCurrentTimeUnix(), 1800000003);
 }
 
 TEST_F(StartUpTest, AttributionStartsOnceAndRunsEveryCallback) {
