@@ -82,7 +82,6 @@ class HXCommon : public HXUL::Behaviour::ComponentBase {
     static inline bool _isInitNotification = false;
     static inline bool _isAttributionStarted = false;
 
-    Engine::Handle<Engine::GameObject> _degubObject;
     std::vector<Engine::Handle<Engine::GameObject>> _dontDestroyOnLoads;
     std::string _appDataKey;
     Engine::Handle<HXUL::Utils::NTP> _ntp;
