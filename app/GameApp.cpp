@@ -12,6 +12,8 @@
 #include "app/CommandLine.h"
 #include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
+#include "app/RunSummary.h"
+#include "app/WindowStart.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -37,6 +39,8 @@
 namespace App {
 
 int GameApp::Main(int argc, char** argv) {
+    // First of all, so that a signal during the asset check or the store's opening still ends normally.
+    const QuitSignal quitSignal;
     auto parsed = CommandLine::Parse(argc, argv);
     if (auto* early = std::get_if<EarlyExit>(&parsed)) {
         (early->code == 0 ? std::cout : std::cerr) << early->text << '\n';
@@ -87,10 +91,9 @@ int GameApp::Run() {
 }
 
 int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
-    if (!_options.headless) {
-        std::cerr << "tower-runner: the window build is not available yet; running headless (Ctrl+C quits)\n";
-    }
-    return RunHeadless(script);
+    std::unique_ptr<Render::GameWindow> window;
+    if (!_options.headless) window = WindowStart::Open(_options);
+    return RunHeadless(script, window.get());
 }
 
 int GameApp::ValidateStages() const {
@@ -102,19 +105,7 @@ int GameApp::ValidateStages() const {
     return 0;
 }
 
-int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    Engine::Runtime runtime;
-    DeviceServicesSetup::Install(_options);
-    std::unique_ptr<Engine::InputRecorder> recorder;
-    if (_options.record) {
-        recorder = std::make_unique<Engine::InputRecorder>(*_options.record, Engine::ScriptClock::GameTime);
-        Engine::Input::Service().SetRecorder(recorder.get());
-    }
-    if (script) {
-        Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
-            *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
-    }
+void GameApp::StartGame() {
     if (_options.autoplay) {
         Engine::Input::Service().AddSource(std::make_unique<AutoplayBot>(
             *_options.autoplay == "careless" ? AutoplayBot::Mode::Careless : AutoplayBot::Mode::Good));
@@ -122,6 +113,29 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
     ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
     UITemplate::Build::CommonOverlays::Build();
+}
+
+int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Render::GameWindow* window) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    Engine::Runtime runtime;
+    if (window) window->Attach(runtime);
+    DeviceServicesSetup::Install(_options);
+    std::unique_ptr<Engine::InputRecorder> recorder;
+    if (_options.record) {
+        recorder = std::make_unique<Engine::InputRecorder>(
+            *_options.record, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime);
+        Engine::Input::Service().SetRecorder(recorder.get());
+    }
+    if (script) {
+        Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
+            *script, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime,
+            Engine::Button::FindPressPoint));
+    }
+    if (_options.renderTest) {
+        WindowStart::LoadRenderTest();
+    } else {
+        StartGame();
+    }
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;
@@ -129,6 +143,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
         if (_options.runs && Assets::MainGame::RunTally::Runs() >= *_options.runs) break;
+        if (window) {
+            window->Frame(runtime);
+            continue;
+        }
         runtime.Step(_options.frameTime);
         if (realTime) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -141,17 +159,21 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
         Engine::Input::Service().SetRecorder(nullptr);
     }
     runtime.SendApplicationQuit();
+    if (window && _options.screenshot) window->WriteScreenshot(*_options.screenshot);
     if (_options.summary) {
         User::Data::StaticLoad();
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::cout
-            << fmt::format(
-                   R"({{"runs":{},"wins":{},"losses":{},"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
-                   Assets::MainGame::RunTally::Runs(), Assets::MainGame::RunTally::Wins(),
-                   Assets::MainGame::RunTally::Losses(), User::Data::StageID, User::Data::Coin,
-                   Engine::Time::FrameCount(), Engine::Time::GameTime(), wall)
-            << '\n';
+        RunSummary::Fields fields;
+        fields.runs = Assets::MainGame::RunTally::Runs();
+        fields.wins = Assets::MainGame::RunTally::Wins();
+        fields.losses = Assets::MainGame::RunTally::Losses();
+        fields.stage = User::Data::StageID;
+        fields.coins = User::Data::Coin;
+        fields.frames = Engine::Time::FrameCount();
+        fields.game_seconds = Engine::Time::GameTimePrecise();
+        fields.wall_seconds = wall;
+        std::cout << RunSummary(fields).ToJson() << '\n';
     }
     return 0;
 }
