@@ -130,15 +130,18 @@ void FrameRenderer::Render() {
         view.pixelScale = pixelScale;
         view.viewportHeight = static_cast<float>(viewport.height);
 
-        gl.scene.Collect(gl.meshes, gl.textures);
         // The shadowed square sits ahead of the camera, where the play is.
         const Engine::Vector3 focus = view.position + view.forward * (ShadowMap::HALF_EXTENT * 0.6f);
         const Engine::Matrix4 light = ShadowMap::LightViewProjection(focus, _lighting.sunDirection);
+        // Past the end of the fog everything is the horizon's colour, like the sky behind it.
+        gl.scene.Collect(gl.meshes, gl.textures, view, light, _lighting.fogRange.y);
         gl.shadows.Begin();
         gl.scene.DrawShadows(light, _counters);
         useViewport();
+        gl.scene.DrawOpaque(view, _lighting, light, gl.shadows, _counters);
+        // After the solids, so only the sky left showing is shaded.
         gl.sky.Draw(view, _lighting);
-        gl.scene.Draw(view, _lighting, light, gl.shadows, _counters);
+        gl.scene.DrawTransparent(_counters);
         gl.lines.DrawLineRenderers(view, _counters);
         gl.particles.Draw(view, _counters);
         glEnable(GL_BLEND);
