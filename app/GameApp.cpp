@@ -10,10 +10,13 @@
 
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
+#include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
 #include "app/WindowStart.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
@@ -27,6 +30,10 @@
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
+#include "shell/ApplicationStart.h"
+#include "shell/screens/build/CommonOverlays.h"
+#include "stage_play/driver/RunTally.h"
+#include "stage_play/scene/MainGameScene.h"
 
 namespace App {
 
@@ -46,7 +53,7 @@ int GameApp::Main(int argc, char** argv) {
 
 int GameApp::Run() {
     // Debug lines are for developers; a player's terminal shows warnings and errors only.
-    Engine::Debug::SetPrintLevel(Engine::LogLevel::Warning);
+    Engine::Debug::SetPrintLevel(_options.verbose ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     std::optional<Engine::InputScript> script;
     try {
         if (_options.script) script = Engine::InputScript::Load(*_options.script);
@@ -65,7 +72,6 @@ int GameApp::Run() {
         std::cerr << '\n';
         return 2;
     }
-    std::filesystem::create_directories(_options.dataDir);
     std::unique_ptr<Engine::KeyValueStore> store;
     try {
         store = std::make_unique<Engine::KeyValueStore>(_options.dataDir);
@@ -96,11 +102,21 @@ int GameApp::ValidateStages() const {
     return 0;
 }
 
+void GameApp::StartGame() {
+    if (_options.autoplay) {
+        Engine::Input::Service().AddSource(std::make_unique<AutoplayBot>(
+            *_options.autoplay == "careless" ? AutoplayBot::Mode::Careless : AutoplayBot::Mode::Good));
+    }
+    Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
+    ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
+    UITemplate::Build::CommonOverlays::Build();
+}
+
 int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Render::GameWindow* window) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime;
     if (window) window->Attach(runtime);
-    if (_options.renderTest) WindowStart::LoadRenderTest();
+    DeviceServicesSetup::Install(_options);
     std::unique_ptr<Engine::InputRecorder> recorder;
     if (_options.record) {
         recorder = std::make_unique<Engine::InputRecorder>(
@@ -112,12 +128,18 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
             *script, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime,
             Engine::Button::FindPressPoint));
     }
+    if (_options.renderTest) {
+        WindowStart::LoadRenderTest();
+    } else {
+        StartGame();
+    }
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;
     auto nextFrame = std::chrono::steady_clock::now();
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
+        if (_options.runs && Assets::MainGame::RunTally::Runs() >= *_options.runs) break;
         if (window) {
             window->Frame(runtime);
             continue;
@@ -141,9 +163,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::cout
             << fmt::format(
-                   R"({{"runs":0,"wins":0,"losses":0,"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
-                   User::Data::StageID, User::Data::Coin, Engine::Time::FrameCount(),
-                   Engine::Time::GameTime(), wall)
+                   R"({{"runs":{},"wins":{},"losses":{},"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
+                   Assets::MainGame::RunTally::Runs(), Assets::MainGame::RunTally::Wins(),
+                   Assets::MainGame::RunTally::Losses(), User::Data::StageID, User::Data::Coin,
+                   Engine::Time::FrameCount(), Engine::Time::GameTime(), wall)
             << '\n';
     }
     return 0;

@@ -21,6 +21,8 @@ class GameApp {
   private:
     int RunLoop(const std::optional<Engine::InputScript>& script);
     int RunHeadless(const std::optional<Engine::InputScript>& script, Render::GameWindow* window);
+    // The game's scenes and services on a fresh runtime, and the bot when one plays.
+    void StartGame();
     int ValidateStages() const;
     LaunchOptions _options;
 };

@@ -1,0 +1,25 @@
+// Builds the run's cameras by code: the main camera with its brain, one run camera per camera id of the
+// tower's camera table (each further back as the tower grows) and the goal camera last.
+#pragma once
+
+#include "platform/core/Transform.h"
+#include "stage_play/cameras/CameraManager.h"
+
+namespace Assets::MainGame::InGame::Cameras {
+
+class CameraRig {
+  public:
+    // Run camera i stands this much further back and higher than camera i - 1.
+    static constexpr Engine::Vector3 RUN_OFFSET{0.f, 7.f, -10.f};
+    static constexpr Engine::Vector3 RUN_OFFSET_STEP{0.f, 4.f, -5.f};
+    // The goal camera films the tower from behind and above, looking ahead at the giant.
+    static constexpr Engine::Vector3 GOAL_OFFSET{7.f, 11.f, -12.f};
+    static constexpr Engine::Vector3 GOAL_AIM{0.f, 2.f, 12.f};
+    static constexpr Engine::Vector3 SHAKE_AMPLITUDE{0.3f, 0.3f, 0.f};
+
+    // runCameraCount run cameras (at least one) following target, then the goal camera; the manager
+    // sits on a root object named "CameraManager".
+    static CameraManager& Build(Engine::Transform& target, int runCameraCount);
+};
+
+}  // namespace Assets::MainGame::InGame::Cameras

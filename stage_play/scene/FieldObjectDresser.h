@@ -1,0 +1,26 @@
+// Brings a stage template's field object markers to life: gates, obstacles, bombs and coins with their
+// models, trigger volumes and tags.
+#pragma once
+
+#include "platform/core/GameObject.h"
+
+namespace Assets::MainGame::Scene {
+
+class FieldObjectDresser {
+  public:
+    static constexpr Engine::Vector3 GATE_SIZE{1.8f, 2.5f, 0.4f};
+    static constexpr Engine::Vector3 BOMB_SIZE{1.f, 1.f, 1.f};
+    static constexpr float GATE_LABEL_HEIGHT = 3.f;
+
+    // gateEffect is the template copied when a gate is taken; it must outlive every copy of the stage.
+    static void Dress(Engine::GameObject& stage, const Engine::GameObject* gateEffect);
+
+    // What an obstacle of that id knocks out: its size and centre above the road.
+    struct ObstacleShape {
+        Engine::Vector3 size;
+        Engine::Vector3 center;
+    };
+    static ObstacleShape ShapeOf(int id);
+};
+
+}  // namespace Assets::MainGame::Scene

@@ -1,0 +1,38 @@
+// Builds the runner by code.
+#include "stage_play/scene/RunnerBuilder.h"
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "stage_construction/field/ColliderDelegator.h"
+#include "stage_construction/field/ColliderInfo.h"
+#include "stage_play/scene/ScenePieces.h"
+
+namespace Assets::MainGame::Scene {
+
+using InGame::Players::Player;
+
+Player& RunnerBuilder::Build(const InGame::Players::TowerFloor& floor) {
+    Engine::GameObject& runner = Engine::GameObject::Create("Player");
+    runner.GetTransform().SetPosition(START);
+    Engine::Transform& root = runner.GetTransform();
+    auto& foot = Engine::GameObject::Create("Foot", root).AddComponent<InGame::Players::PlayerFoot>();
+    Engine::GameObject& model = Engine::GameObject::Create("ModelRoot", root);
+    // The floors stand on the road: the tower root sits at the foot of the runner.
+    Engine::GameObject& tower = Engine::GameObject::Create("TowerRoot", model.GetTransform());
+    tower.GetTransform().SetLocalPosition({0.f, -Player::DEFAULT_HEIGHT, 0.f});
+    Engine::BoxCollider& body = ScenePieces::Trigger(model.GetTransform(), "Body", BODY_SIZE,
+                                                     {0.f, BODY_SIZE.y / 2.f - Player::DEFAULT_HEIGHT, 0.f});
+    body.GetGameObject().AddComponent<Engine::Rigidbody>().SetKinematic(true);
+    body.GetGameObject().AddComponent<InGame::FieldObjects::ColliderInfo>(GameParams::ObjType::Player.data(),
+                                                                          &runner);
+    auto& delegator = body.GetGameObject().AddComponent<InGame::FieldObjects::ColliderDelegator>();
+    Engine::GameObject& up = Engine::GameObject::Create("LevelUpEff", model.GetTransform());
+    Engine::GameObject& down = Engine::GameObject::Create("LevelDownEff", model.GetTransform());
+    Player& player = runner.AddComponent<Player>();
+    player.SetParts({&foot, &delegator, &model.GetTransform(), &tower.GetTransform(), &floor,
+                     &ScenePieces::Burst(up, 30, {0.4f, 1.f, 0.4f, 1.f}),
+                     &ScenePieces::Burst(down, 30, {1.f, 0.3f, 0.3f, 1.f})});
+    return player;
+}
+
+}  // namespace Assets::MainGame::Scene

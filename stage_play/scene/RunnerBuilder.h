@@ -1,0 +1,19 @@
+// Builds the runner by code: foot, model root, tower root, body trigger tagged "Player" and level effects.
+#pragma once
+
+#include "platform/core/Transform.h"
+#include "stage_play/runner/Player.h"
+
+namespace Assets::MainGame::Scene {
+
+class RunnerBuilder {
+  public:
+    // Where the runner starts: on the road's first part, its origin 0.8 above the surface.
+    static constexpr Engine::Vector3 START{0.f, -0.5f + InGame::Players::Player::DEFAULT_HEIGHT, 1.f};
+    static constexpr Engine::Vector3 BODY_SIZE{0.6f, 1.6f, 0.6f};
+
+    // floor is the template the tower's floors are copied from; it must outlive the runner.
+    static InGame::Players::Player& Build(const InGame::Players::TowerFloor& floor);
+};
+
+}  // namespace Assets::MainGame::Scene

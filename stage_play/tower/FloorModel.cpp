@@ -1,0 +1,23 @@
+// A floor model's hurt flash.
+#include "stage_play/tower/FloorModel.h"
+
+namespace Assets::MainGame::InGame::Players {
+
+Engine::Routine FloorModel::ChangeColor() {
+    Paint({1.f, 0.f, 0.f, 1.f});
+    co_await Engine::WaitSeconds(FLASH_SECONDS);
+    Paint({1.f, 1.f, 1.f, 1.f});
+}
+
+void FloorModel::Paint(const Engine::Color& color) {
+    for (const auto& mesh : _mesh) {
+        if (!mesh) continue;
+        for (Engine::Material* material : mesh->Materials()) material->SetColor(color);
+    }
+}
+
+void FloorModel::RemapReferences(const Engine::CloneMap& map) {
+    for (auto& mesh : _mesh) mesh.Remap(map);
+}
+
+}  // namespace Assets::MainGame::InGame::Players
