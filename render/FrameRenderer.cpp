@@ -116,8 +116,6 @@ void FrameRenderer::Render() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
-    // Meshes wind clockwise seen from the front; the lit shader turns the normals of back faces.
-    glFrontFace(GL_CW);
     if (const Engine::Camera* camera = Engine::Camera::Main()) {
         const Engine::Transform& transform = camera->GetTransform();
         FrameView view;

@@ -63,7 +63,8 @@ float Shadow(vec3 normal) {
 }
 void main() {
     vec3 normal = normalize(vNormal);
-    if (!gl_FrontFacing) normal = -normal;
+    // Lit from the side the camera sees, whatever way the mesh happens to wind.
+    if (dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
     // Plain colours skip the texture fetch, which is dear on a software renderer.
     vec4 albedo = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
     float sun = max(dot(normal, -uSunDirection), 0.0);
