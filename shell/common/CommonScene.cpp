@@ -7,6 +7,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shell/common/HXAppDefine.h"
 #include "shell/common/HXCommon.h"
 #include "shell/loading/FadeCover.h"
 #include "shell/loading/HXLoadingAnimationController.h"
@@ -66,6 +69,27 @@ void CommonScene::Build(Engine::Scene&) {
     Engine::GameObject& time = Engine::GameObject::Create("TimeManager");
     time.AddComponent<HXUL::Manager::TimeManager>();
 
+    Engine::GameObject& ads = Engine::GameObject::Create("AdsManager");
+    auto& adsManager = ads.AddComponent<HXUL::Manager::AdsManager>();
+    adsManager.SetAppKey(HXAppDefine::ADS_APP_KEY());
+    adsManager.SetSoundActions(
+        [] {
+            if (auto* sound = HXUL::Manager::SoundManager::Inst()) sound->PauseSound();
+        },
+        [] {
+            if (auto* sound = HXUL::Manager::SoundManager::Inst()) sound->UnPauseSound();
+        });
+    adsManager.SetLoadingActions(
+        [] {
+            if (auto* loading = HXUL::Manager::LoadingManager::Inst()) loading->ShowLoading();
+        },
+        [] {
+            if (auto* loading = HXUL::Manager::LoadingManager::Inst()) loading->HideLoading();
+        });
+
+    Engine::GameObject& analytics = Engine::GameObject::Create("AnalyticsManager");
+    analytics.AddComponent<HXUL::Manager::AnalyticsManager>();
+
     Engine::GameObject& loading = Engine::GameObject::Create("LoadingManager");
     loading.AddComponent<Engine::RectTransform>();
     loading.AddComponent<Engine::Canvas>().SetSortingOrder(LOADING_SORTING_ORDER);
@@ -78,6 +102,6 @@ void CommonScene::Build(Engine::Scene&) {
     title.SetColor({0.1f, 0.1f, 0.1f, 1.f});
     manager.SetFadeObjects(fade, fadeLogo, LoadingIcon(loading));
 
-    for (Engine::GameObject* object : {&commonObject, &sound, &time, &loading})
+    for (Engine::GameObject* object : {&commonObject, &sound, &time, &ads, &analytics, &loading})
         common.AddDontDestroyOnLoad(*object);
 }

@@ -11,6 +11,8 @@
 #include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/util/DateTime.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/prefs/Prefs.h"
 #include "shell/prefs/SaveLoadManager.h"
@@ -78,9 +80,13 @@ Engine::Routine HXCommon::StartUp() {
     Engine::Time::SetTargetFrameRate(60);
     co_await Engine::WaitUntil([] { return SoundManager::Inst() != nullptr; });
     co_await Engine::WaitUntil([] { return TimeManager::Inst() != nullptr; });
+    co_await Engine::WaitUntil([] { return AdsManager::Inst() != nullptr; });
     co_await Engine::WaitUntil([] { return LoadingManager::Inst() != nullptr; });
+    co_await Engine::WaitUntil([] { return AnalyticsManager::Inst() != nullptr; });
     TimeManager = TimeManager::Inst();
+    AdsManager = AdsManager::Inst();
     LoadingManager = LoadingManager::Inst();
+    AnalyticsManager = AnalyticsManager::Inst();
     ResourceManager = &RequireComponent<HXUL::Manager::ResourceManager>();
     RequireComponent<SaveLoadManager>();
     TimerManager = &RequireComponent<HXUL::Manager::TimerManager>();
@@ -95,6 +101,8 @@ Engine::Routine HXCommon::StartUp() {
         common.AppData.LastLaunchTimeUnix = seconds.value_or(DeviceClock());
         if (common.TimeManager != nullptr)
             common.TimeManager->SetStartTimeUnix(common.AppData.LastLaunchTimeUnix);
+        HXUL::Manager::AnalyticsManager::SendLogEvent(
+            "test", Engine::AnalyticsParameter("score", std::int64_t{12345}));
         common.Initialized = true;
     });
 }
