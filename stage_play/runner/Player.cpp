@@ -162,7 +162,12 @@ void Player::GoalReadyRun() {
     _gameManager->EnterGoalGame();
 }
 
-void Player::OnLevelChanged(std::int32_t) {}
+void Player::OnLevelChanged(std::int32_t level) {
+    const auto& tower = _gameManager->GameSettings().TowerSettings;
+    if (auto* cameras = _gameManager->CameraManager(); cameras != nullptr && tower) {
+        cameras->SwitchCamera(tower->FindCameraID(level));
+    }
+}
 
 Engine::Routine Player::AddFloor(int value, float duration) {
     if (_isInAnim) co_return;

@@ -54,6 +54,7 @@ TEST_F(Runner_, PastTheGoalLineTheModelSlidesBackAndTheRunnerStopsAtTheTowerPosi
     Step();
     Touch(Engine::InputEventSink::TouchAction::Up, 900.f);
     StepUntil([&] { return CurrentPhase() == Phase::GOAL_READY; });
+    EXPECT_EQ(LiveCamera(), CameraCount() - 1) << "the goal camera";
     EXPECT_GT(Runner().ModelRoot().LocalPosition().x, 0.9f);
     StepUntil([&] { return CurrentPhase() == Phase::GOAL_GAME_START; });
     const Engine::Vector3 at = Runner().GetTransform().Position();
