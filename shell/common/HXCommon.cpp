@@ -9,10 +9,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/util/DateTime.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/notifications/LocalPushNotification.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/prefs/Prefs.h"
 #include "shell/prefs/SaveLoadManager.h"
@@ -38,6 +40,8 @@ std::string Describe(const std::optional<std::int64_t>& seconds) {
 
 void HXCommon::RuntimeInitializeOnLoad() {
     _inst = nullptr;
+    _isInitNotification = false;
+    _isAttributionStarted = false;
     if (Engine::SceneManager::Get().ActiveScene().Name() == HXAppDefine::SceneName::Common) return;
     Engine::Debug::Log("Load Common-Scene.");
     Engine::SceneManager::Get().LoadSceneNow(std::string(HXAppDefine::SceneName::Common),
@@ -156,10 +160,17 @@ void HXCommon::OnApplicationPause(bool paused) {
     if (!InMainGame()) return;
     if (paused) {
         Engine::Debug::Log("バックグラウンドに行った");
+        RegisterLocalNotifications();
         SaveAppData();
         return;
     }
     Engine::Debug::Log("復帰した");
+    RegisterLocalNotifications();
+    ConnectAttribution();
+    if (AdsManager != nullptr && AdsManager->IsShowing()) {
+        Engine::Debug::Log("再生中");
+        return;
+    }
     if (!_ntp) return;
     const Engine::Handle<HXCommon> self(this);
     _ntp->GetTimestamp([self](std::optional<std::int64_t> seconds) {
@@ -168,4 +179,34 @@ void HXCommon::OnApplicationPause(bool paused) {
         if (self->TimeManager != nullptr)
             self->TimeManager->SetCurrentTimeUnix(seconds.value_or(DeviceClock()));
     });
+}
+
+void HXCommon::RegisterLocalNotifications() {
+    using HXUL::Utils::LocalPushNotification;
+    constexpr int SPACING = HXAppDefine::LocalNotification::LOCAL_NOTIFICATION_TIME_SECOND;
+    LocalPushNotification::AllClear();
+    // The first comes ten minutes short of the spacing.
+    for (int badge = 1; badge <= 7; ++badge) {
+        LocalPushNotification::AddSchedule("Money is overflowing from the factory!", "Let's collect it!",
+                                           badge, SPACING - 600 + (badge - 1) * SPACING, "1");
+    }
+}
+
+void HXCommon::InitializeLocalNotification() {
+    if (_isInitNotification) return;
+    // Desktop notifications need no permission, so there is no authorization step to wait for.
+    HXUL::Utils::LocalPushNotification::RegisterChannel("1", "アプリ名（チャンネル名)", "テスト");
+    _isInitNotification = true;
+}
+
+void HXCommon::InitializeAttribution(const std::function<void()>& callback) {
+    if (!_isAttributionStarted)
+        Engine::DeviceServices::Get().Attribution().Connect(HXAppDefine::ATTRIBUTION_KEY());
+    if (callback) callback();
+    _isAttributionStarted = true;
+}
+
+void HXCommon::ConnectAttribution() {
+    if (_isAttributionStarted)
+        Engine::DeviceServices::Get().Attribution().Connect(HXAppDefine::ATTRIBUTION_KEY());
 }

@@ -56,6 +56,13 @@ class HXCommon : public HXUL::Behaviour::ComponentBase {
     void SaveAppData();
     void DeleteAppData();
 
+    // Registers the notification channel once per process; the game's own flow does not call it.
+    static void InitializeLocalNotification();
+    // Connects install attribution once per process, then runs the callback (every call).
+    static void InitializeAttribution(const std::function<void()>& callback);
+    // Connects again when attribution was started.
+    static void ConnectAttribution();
+
   protected:
     void Awake() override;
     void Start() override;
@@ -68,8 +75,12 @@ class HXCommon : public HXUL::Behaviour::ComponentBase {
     Engine::Routine StartUp();
     void LoadOrCreateAppData();
     static bool InMainGame();
+    // Clears every scheduled notification and schedules the seven reminders again.
+    static void RegisterLocalNotifications();
 
     static inline Engine::Handle<HXCommon> _inst;
+    static inline bool _isInitNotification = false;
+    static inline bool _isAttributionStarted = false;
 
     Engine::Handle<Engine::GameObject> _degubObject;
     std::vector<Engine::Handle<Engine::GameObject>> _dontDestroyOnLoads;

@@ -11,6 +11,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/LocalAttributionAgent.h"
+#include "platform/services/LocalNotificationAgent.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/util/DateTime.h"
 #include "shell/ApplicationStart.h"
@@ -236,3 +239,43 @@ TEST_F(StartUpTest, ASecondCommonDestroysItsOwnObjects) {
 }
 
 }  // namespace
+
+TEST_F(StartUpTest, PausingAndResumingInTheGameScheduleTheSevenReminders) {
+    Launch();
+    ASSERT_TRUE(StepUntil(TitleIsShown));
+    auto& notifications = *Engine::DeviceServices::Get().As<Engine::LocalNotificationAgent>();
+    const Engine::DateTime now = Engine::DateTime::Now();
+    _runtime->SendApplicationPause(true);
+    _runtime->SendApplicationPause(false);
+    ASSERT_EQ(notifications.List().size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        const auto& entry = notifications.List()[i];
+        EXPECT_EQ(entry.channelId, "1");
+        EXPECT_EQ(entry.notification.number, i + 1);
+        EXPECT_EQ(entry.notification.title, "Money is overflowing from the factory!");
+        EXPECT_EQ(entry.notification.text, "Let's collect it!");
+        EXPECT_NEAR(entry.notification.fireTime.SecondsSince(now), 42600.0 + 43200.0 * i, 5.0);
+    }
+}
+
+TEST_F(StartUpTest, PausingInTheLaunchSceneSchedulesNothing) {
+    Launch();
+    _runtime->SendApplicationPause(true);
+    EXPECT_TRUE(Engine::DeviceServices::Get().As<Engine::LocalNotificationAgent>()->List().empty());
+}
+
+TEST_F(StartUpTest, AttributionConnectsOnceAndRunsEveryCallbackThenReconnectsOnResume) {
+    Launch();
+    ASSERT_TRUE(StepUntil(TitleIsShown));
+    auto& attribution = *Engine::DeviceServices::Get().As<Engine::LocalAttributionAgent>();
+    HXCommon::ConnectAttribution();
+    EXPECT_TRUE(attribution.Connections().empty());
+    int callbacks = 0;
+    HXCommon::InitializeAttribution([&] { ++callbacks; });
+    HXCommon::InitializeAttribution([&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(attribution.Connections().size(), 1u);
+    _runtime->SendApplicationPause(true);
+    _runtime->SendApplicationPause(false);
+    EXPECT_EQ(attribution.Connections().size(), 2u);
+}
