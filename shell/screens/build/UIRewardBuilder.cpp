@@ -86,7 +86,7 @@ UIReward& UIRewardBuilder::Build(Engine::GameObject& canvas,
 
     auto& stop = UiElements::Button("StopButton", panel, UiElements::CENTER, {0.f, -300.f}, {760.f, 170.f},
                                     ScreenStyle::GREEN, "", ScreenStyle::BUTTON_SIZE);
-    UiElements::Label("Caption", stop.GetGameObject(), UiElements::CENTER, {-170.f, 0.f}, {380.f, 170.f},
+    UiElements::Label("Caption", stop.GetGameObject(), UiElements::CENTER, {-195.f, 0.f}, {340.f, 170.f},
                       "WATCH AD", ScreenStyle::BUTTON_SIZE, ScreenStyle::TEXT, true);
     auto& boosted = UiElements::Coins("AdCoinView", stop.GetGameObject(), {1.f, 0.5f}, {-30.f, 0.f}, 52.f);
     boosted.ViewText()->SetRaycastTarget(false);
