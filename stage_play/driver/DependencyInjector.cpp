@@ -43,9 +43,10 @@ void DependencyInjector::Awake() {
     if (reward) reward->Initialize();
     _sessionCounter.emplace();
     auto* driver = GetComponent<GameSceneManager>();
-    if (driver == nullptr) throw std::logic_error("the dependency injector needs the stage driver on its object");
-    driver->Initialize(title, main, retry, settings, reward, welcomeBack, _cameraManager.Get(), &*_vibratePlayer,
-                       &*_eventLogger, *_settings, *_adModeSettings, &*_readStageObject,
+    if (driver == nullptr)
+        throw std::logic_error("the dependency injector needs the stage driver on its object");
+    driver->Initialize(title, main, retry, settings, reward, welcomeBack, _cameraManager.Get(),
+                       &*_vibratePlayer, &*_eventLogger, *_settings, *_adModeSettings, &*_readStageObject,
                        _readBonusStageObject ? &*_readBonusStageObject : nullptr);
     _eventLogger->SendLog(SendDay::Day0, Log020GameLoading(100));
 }

@@ -44,9 +44,9 @@ HXUL::Manager::LoadingManager* Loading() {
 
 }  // namespace
 
-void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain* main, UITemplate::UIRetry* retry,
-                                  UITemplate::UISettings* settings, UITemplate::UIReward* reward,
-                                  UITemplate::UIWelcomeBack* welcomeBack,
+void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain* main,
+                                  UITemplate::UIRetry* retry, UITemplate::UISettings* settings,
+                                  UITemplate::UIReward* reward, UITemplate::UIWelcomeBack* welcomeBack,
                                   InGame::Cameras::CameraManager* cameraManager,
                                   const Utility::Vibrate::VibratePlayer* vibPlayer, EventLogger* logger,
                                   const InGameSettings& inGameSettings, const ::AdModeSettings& adSettings,
@@ -146,7 +146,8 @@ void GameSceneManager::Start() {
 Engine::Routine GameSceneManager::Readiness() {
     co_await Engine::WaitUntil([] { return HXCommon::Inst() != nullptr; });
     co_await Engine::WaitUntil([] { return Loading() != nullptr; });
-    co_await Engine::WaitUntil([] { return static_cast<bool>(Torvane::TVUL::Utils::MultiTouchController::Inst); });
+    co_await Engine::WaitUntil(
+        [] { return static_cast<bool>(Torvane::TVUL::Utils::MultiTouchController::Inst); });
     if (_uiTitle) _uiTitle->Refresh();
     co_await Loading()->EndChangeScene(TITLE_FADE_SECONDS);
     if (_uiTitle) _uiTitle->Activate();
@@ -284,12 +285,15 @@ void GameSceneManager::Vibrate(std::int64_t androidVibrateMilliSeconds, int iosS
     if (User::Data::IsVibrationActive) HXUL::Utils::Vibrator::Vibrate(androidVibrateMilliSeconds, iosSoundID);
 }
 
-Engine::RoutineHandle GameSceneManager::VibrateLoop(int activeTime, int iosID, float interval, float totalTime) {
-    return StartRoutine(Util::TickCoroutine(totalTime, interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
+Engine::RoutineHandle GameSceneManager::VibrateLoop(int activeTime, int iosID, float interval,
+                                                    float totalTime) {
+    return StartRoutine(
+        Util::TickCoroutine(totalTime, interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
 }
 
 void GameSceneManager::ManualVibrate(std::int64_t activeTime, int iosID, float interval) {
-    _vibrateCoroutine = StartRoutine(Util::SetIntervalCoroutine(interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
+    _vibrateCoroutine = StartRoutine(
+        Util::SetIntervalCoroutine(interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
 }
 
 void GameSceneManager::StopManualVibrate() {

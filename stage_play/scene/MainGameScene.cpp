@@ -33,7 +33,8 @@ void MainGameScene::Build(const MainGameAssets& assets) {
     Engine::GameObject::Create("MultiTouchController")
         .AddComponent<Torvane::TVUL::Utils::MultiTouchController>();
     Engine::GameObject::Create("Util").AddComponent<Util>();
-    const UITemplate::Build::MainGameScreens screens = UITemplate::Build::MainGameScreens::Build(assets.RewardParameters());
+    const UITemplate::Build::MainGameScreens screens =
+        UITemplate::Build::MainGameScreens::Build(assets.RewardParameters());
     InGame::Players::Player& runner = RunnerBuilder::Build(assets.Floor());
     InGame::Cameras::CameraManager& cameras =
         InGame::Cameras::CameraRig::Build(runner.GetTransform(), RunCameraCount(assets.Settings()));

@@ -16,8 +16,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputService.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/util/JsonReader.h"
 #include "platform/ui/Button.h"
+#include "platform/util/JsonReader.h"
 #include "progress/UserData.h"
 #include "shell/ApplicationStart.h"
 #include "stage_construction/files/StageFileReader.h"
@@ -112,7 +112,7 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
         assets = Assets::MainGame::Scene::MainGameAssets::Make(
             std::move(db), std::move(settings), AdModeSettings::LoadAsset(),
             Utility::Vibrate::VibrateDatabase::LoadAsset(),
-                                                               UITemplate::Scripts::Reward::UIRewardParameters::LoadAsset());
+            UITemplate::Scripts::Reward::UIRewardParameters::LoadAsset());
         Assets::MainGame::Scene::MainGameScene::Register(assets);
     }
 
