@@ -100,6 +100,15 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     std::string record;
     parser.add_option("--record", record,
                       "write the input of the run to FILE as a script (replay with --script)");
+    std::string autoplay;
+    auto* autoplayOption =
+        parser
+            .add_option("--autoplay", autoplay,
+                        "a bot plays through input like a person; 'careless' steers without looking")
+            ->expected(0, 1)
+            ->check(CLI::IsMember({"good", "careless"}));
+    parser.add_flag("--verbose", options.verbose,
+                    "print the game's debug lines too, not only warnings and errors");
     parser.add_flag("--render-test", options.renderTest,
                     "open the renderer's test scene instead of the game");
     try {
@@ -126,6 +135,7 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     if (!timeEndpoint.empty()) options.timeEndpoint = timeEndpoint;
     if (!screenshot.empty()) options.screenshot = screenshot;
     if (!record.empty()) options.record = record;
+    if (*autoplayOption) options.autoplay = autoplay.empty() ? "good" : autoplay;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : fs::path(dataDir);
     options.assetsDir = assetsDir.empty() ? Engine::Resources::DefaultRoot() : fs::path(assetsDir);
     if (*secondsOption) options.seconds = seconds;

@@ -11,6 +11,7 @@
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/QuitSignal.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -27,6 +28,7 @@
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
+#include "shell/ApplicationStart.h"
 #include "stage_play/driver/RunTally.h"
 #include "stage_play/scene/MainGameScene.h"
 
@@ -48,7 +50,7 @@ int GameApp::Main(int argc, char** argv) {
 
 int GameApp::Run() {
     // Debug lines are for developers; a player's terminal shows warnings and errors only.
-    Engine::Debug::SetPrintLevel(Engine::LogLevel::Warning);
+    Engine::Debug::SetPrintLevel(_options.verbose ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     std::optional<Engine::InputScript> script;
     try {
         if (_options.script) script = Engine::InputScript::Load(*_options.script);
@@ -111,9 +113,12 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
         Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
             *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
     }
+    if (_options.autoplay) {
+        Engine::Input::Service().AddSource(std::make_unique<AutoplayBot>(
+            *_options.autoplay == "careless" ? AutoplayBot::Mode::Careless : AutoplayBot::Mode::Good));
+    }
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
-    // Until the launch scene exists the game starts straight on the main game scene.
-    if (!Engine::SceneManager::HasBuilder("AppLaunch")) Engine::SceneManager::Get().LoadSceneNow("MainGame");
+    ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;

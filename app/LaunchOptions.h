@@ -30,6 +30,10 @@ struct LaunchOptions {
     // Window build: a PNG of the last frame is written here at exit.
     std::optional<std::filesystem::path> screenshot;
     bool renderTest = false;
+    // A bot plays: "good" or "careless".
+    std::optional<std::string> autoplay;
+    // Debug lines on stderr too, not only warnings and errors.
+    bool verbose = false;
     // Touch 0 of the run is written here as an input script.
     std::optional<std::filesystem::path> record;
     // The settings file's window size; --size wins over it.

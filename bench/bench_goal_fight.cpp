@@ -51,8 +51,8 @@ void BM_GoalFightFrame(benchmark::State& state) {
         enemySettings->WalkSpeed = 0.1f;
         settings.EnemySettings = enemySettings;
         auto& driver = GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
-        driver.Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, settings, AdModeSettings{},
-                          &reader, nullptr);
+        driver.Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          settings, AdModeSettings{}, &reader, nullptr);
         const Vector3 runner = goal.TowerPos().Position();
         GameObject& holder = GameObject::Create("Holder");
         Goals::GoalGame::SoldierDic dic = Goals::GoalGame::MakeSoldierDic();

@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "platform/input/InputScriptError.h"
 
 namespace Engine {
@@ -42,6 +44,13 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// A word as an error message quotes it: long ones are cut, so that the message stays one short line.
+std::string Quoted(std::string_view word) {
+    constexpr std::size_t SHOWN = 24;
+    if (word.size() <= SHOWN) return fmt::format("'{}'", word);
+    return fmt::format("'{}...' ({} characters)", word.substr(0, SHOWN), word.size());
+}
+
 class LineParser {
   public:
     LineParser(const std::string& source, int line) : _source(source), _line(line) {}
@@ -51,9 +60,9 @@ class LineParser {
         ScriptCommand command;
         command.line = _line;
         command.time = Number(words[1], "SECONDS");
-        if (command.time < 0.0) Fail("SECONDS must not be negative, got '" + std::string(words[1]) + "'");
+        if (command.time < 0.0) Fail("SECONDS must not be negative, got " + Quoted(words[1]));
         const auto shape = Shapes().find(words[2]);
-        if (shape == Shapes().end()) Fail("unknown command '" + std::string(words[2]) + "'");
+        if (shape == Shapes().end()) Fail("unknown command " + Quoted(words[2]));
         command.kind = shape->second.kind;
         const std::size_t extra = words.size() - 3;
         const std::string name(words[2]);
@@ -71,6 +80,10 @@ class LineParser {
                     if (i > 3) command.name += ' ';
                     command.name += words[i];
                 }
+                if (command.name.size() > InputScript::MAX_NAME_LENGTH) {
+                    Fail("the NAME of a button is at most " + std::to_string(InputScript::MAX_NAME_LENGTH) +
+                         " characters, got " + std::to_string(command.name.size()));
+                }
                 break;
         }
         return command;
@@ -81,7 +94,7 @@ class LineParser {
         double value = 0.0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-            Fail(std::string(what) + " must be a number, got '" + std::string(word) + "'");
+            Fail(std::string(what) + " must be a number, got " + Quoted(word));
         }
         return value;
     }
@@ -89,8 +102,7 @@ class LineParser {
     float Coordinate(std::string_view word, const char* what) const {
         const double value = Number(word, what);
         if (std::abs(value) > std::numeric_limits<float>::max()) {
-            Fail(std::string(what) + " must be a number in the range of a float, got '" + std::string(word) +
-                 "'");
+            Fail(std::string(what) + " must be a number in the range of a float, got " + Quoted(word));
         }
         return static_cast<float>(value);
     }

@@ -21,8 +21,8 @@ void GameData::Save() {
 }
 
 void GameData::Enqueue() {
-    if (_isInput) return;
-    Manager::SaveLoadManager::AddSaveData(this);
+    // SetSave clears IsInput but leaves the object queued: look at the queue, not only the flag.
+    if (!_isInput && !Manager::SaveLoadManager::IsQueued(this)) Manager::SaveLoadManager::AddSaveData(this);
     _isInput = true;
 }
 

@@ -48,6 +48,10 @@ bool SaveLoadManager::Release(IGameData* item) {
     return true;
 }
 
+bool SaveLoadManager::IsQueued(const IGameData* item) {
+    return std::find(_saveQueue.begin(), _saveQueue.end(), item) != _saveQueue.end();
+}
+
 void SaveLoadManager::SetSaveDataAll() {
     if (_saveQueue.empty()) return;
     std::vector<IGameData*> batch;

@@ -37,6 +37,8 @@ class SaveLoadManager : public Behaviour::SingletonComponent<SaveLoadManager> {
     // Saves every queued item in arrival order and empties the queue; does not flush the store. Items
     // queued while it runs wait for the next call.
     static void SetSaveDataAll();
+    // Waiting in the queue.
+    static bool IsQueued(const IGameData* item);
     static const std::vector<IGameData*>& SaveQueue() { return _saveQueue; }
 
     template <Engine::Record T>

@@ -1,6 +1,7 @@
 // Places a stage file's field objects on its road.
 #include "stage_construction/files/FieldObjectReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -132,11 +133,28 @@ void PlaceEntry(const Engine::JsonReader& entry, const std::vector<RoadBase*>& p
     }
 }
 
+// How many markers the entry places.
+long long MarkerCount(const Engine::JsonReader& entry) {
+    const std::string kind = entry.String("kind");
+    if (kind == "gates") return 2;
+    if (kind == "coin" && entry.Has("count")) return std::max(entry.Int("count"), 1);
+    return 1;
+}
+
 }  // namespace
 
 void FieldObjectReader::Place(const std::vector<Engine::JsonReader>& entries,
                               const std::vector<RoadBase*>& pieces) {
-    for (const Engine::JsonReader& entry : entries) PlaceEntry(entry, pieces);
+    long long markers = 0;
+    for (const Engine::JsonReader& entry : entries) {
+        markers += MarkerCount(entry);
+        if (markers > MAX_FIELD_OBJECTS) {
+            entry.Fail(
+                fmt::format("the stage would hold more than {} field objects, the most a stage may hold",
+                            MAX_FIELD_OBJECTS));
+        }
+        PlaceEntry(entry, pieces);
+    }
 }
 
 }  // namespace Assets::MainGame::InGame::Stages

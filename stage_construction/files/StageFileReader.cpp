@@ -1,6 +1,8 @@
 // Reads a stage file and builds its stage as a template.
 #include "stage_construction/files/StageFileReader.h"
 
+#include <fmt/format.h>
+
 #include "platform/util/JsonReader.h"
 #include "stage_construction/files/FieldObjectReader.h"
 #include "stage_construction/files/StageFileFault.h"
@@ -28,9 +30,16 @@ float FloatOr(const Engine::JsonReader& json, std::string_view key, float fallba
     return json.Has(key) ? json.Float(key) : fallback;
 }
 
-std::vector<PartShape> ReadParts(const Engine::JsonReader& piece, std::string_view key) {
+std::vector<PartShape> ReadParts(const Engine::JsonReader& piece, std::string_view key, int& partsSoFar) {
     const std::vector<Engine::JsonReader> entries = piece.Array(key);
     if (entries.empty()) StageFileFault::At(piece, key, "needs at least one part");
+    if (entries.size() > static_cast<std::size_t>(StageFileReader::MAX_ROAD_PARTS - partsSoFar)) {
+        StageFileFault::At(
+            piece, key,
+            fmt::format("the stage would hold more than {} road parts, the most a stage may hold",
+                        StageFileReader::MAX_ROAD_PARTS));
+    }
+    partsSoFar += static_cast<int>(entries.size());
     std::vector<PartShape> parts;
     for (const Engine::JsonReader& entry : entries) {
         const std::string kind = entry.String("kind");
@@ -63,17 +72,19 @@ Builder::GoalShape ReadGoal(const Engine::JsonReader& goal) {
 
 }  // namespace
 
-RoadBase& StageFileReader::ReadPiece(const Engine::JsonReader& piece, Engine::Transform& stage, int index) {
+RoadBase& StageFileReader::ReadPiece(const Engine::JsonReader& piece, Engine::Transform& stage, int index,
+                                     int& parts) {
     const std::string kind = piece.String("kind");
     const std::string name = "Piece" + std::to_string(index);
-    if (kind == "road") return Builder::Plain(stage, name, ReadParts(piece, "parts"));
+    if (kind == "road") return Builder::Plain(stage, name, ReadParts(piece, "parts", parts));
     if (kind == "fork") {
         Builder::ForkShape shape;
         shape.spread = FloatOr(piece, "spread", shape.spread);
         shape.forkLength = FloatOr(piece, "forkLength", shape.forkLength);
         shape.mergeLength = FloatOr(piece, "mergeLength", shape.mergeLength);
         Check(piece, shape);
-        return Builder::Fork(stage, name, shape, ReadParts(piece, "right"), ReadParts(piece, "left"));
+        return Builder::Fork(stage, name, shape, ReadParts(piece, "right", parts),
+                             ReadParts(piece, "left", parts));
     }
     if (kind == "bonus") {
         Builder::BonusShape shape;
@@ -82,8 +93,8 @@ RoadBase& StageFileReader::ReadPiece(const Engine::JsonReader& piece, Engine::Tr
         shape.forkLength = FloatOr(piece, "forkLength", shape.forkLength);
         shape.mergeLength = FloatOr(piece, "mergeLength", shape.mergeLength);
         Check(piece, shape);
-        Road_Bonus& road = Builder::Bonus(stage, name, shape, ReadParts(piece, "enter"),
-                                          ReadParts(piece, "right"), ReadParts(piece, "left"));
+        Road_Bonus& road = Builder::Bonus(stage, name, shape, ReadParts(piece, "enter", parts),
+                                          ReadParts(piece, "right", parts), ReadParts(piece, "left", parts));
         float entryLength = 0.f;
         for (const auto& part : road.EnterParts()) entryLength += part->Path(0).Length();
         if (entryLength < Builder::HIT_BOX_LEAD) {
@@ -108,9 +119,9 @@ std::unique_ptr<Engine::GameObject> StageFileReader::Build(const Engine::JsonRea
     std::vector<RoadBase*> roads;
     const std::vector<Engine::JsonReader> pieces = file.Array("pieces");
     if (pieces.empty()) StageFileFault::At(file, "pieces", "needs at least one road piece");
-    roads.reserve(pieces.size());
+    int parts = 0;
     for (const Engine::JsonReader& piece : pieces) {
-        roads.push_back(&ReadPiece(piece, root->GetTransform(), static_cast<int>(roads.size())));
+        roads.push_back(&ReadPiece(piece, root->GetTransform(), static_cast<int>(roads.size()), parts));
     }
     stage.SetRoads(roads);
     stage.SetGoal(&Builder::GoalArea(root->GetTransform(), ReadGoal(file.Object("goal"))));

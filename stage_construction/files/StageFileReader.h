@@ -17,13 +17,19 @@ class RoadBase;
 
 class StageFileReader {
   public:
+    // Road parts of all pieces and branches together; authored stages hold a few dozen, and each part
+    // costs the stage's build at every start.
+    static constexpr int MAX_ROAD_PARTS = 1000;
+
     // The template's root carries the StageObject. Throws Engine::DataError for a file that cannot be used.
     static std::unique_ptr<Engine::GameObject> Load(const std::string& path);
     static std::unique_ptr<Engine::GameObject> Read(std::string_view text, const std::string& source);
 
   private:
     static std::unique_ptr<Engine::GameObject> Build(const Engine::JsonReader& file);
-    static RoadBase& ReadPiece(const Engine::JsonReader& piece, Engine::Transform& stage, int index);
+    // parts counts the road parts read so far.
+    static RoadBase& ReadPiece(const Engine::JsonReader& piece, Engine::Transform& stage, int index,
+                               int& parts);
 };
 
 }  // namespace Assets::MainGame::InGame::Stages

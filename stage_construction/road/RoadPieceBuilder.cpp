@@ -44,9 +44,21 @@ void Require(const Shape& shape) {
     if (auto problem = shape.Check()) throw std::invalid_argument(problem->field + ": " + problem->problem);
 }
 
+std::optional<RoadPieceBuilder::ShapeProblem> CheckLength(const char* field, float value) {
+    if (value > RoadPieceBuilder::MAX_LENGTH) {
+        return RoadPieceBuilder::ShapeProblem{
+            field, fmt::format("must be at most {}", RoadPieceBuilder::MAX_LENGTH)};
+    }
+    return std::nullopt;
+}
+
 std::optional<RoadPieceBuilder::ShapeProblem> CheckSpread(float spread, float forkLength, float mergeLength,
                                                           float minimum, const char* why) {
     if (!(spread > minimum)) return RoadPieceBuilder::ShapeProblem{"spread", why};
+    for (const auto& [field, value] : {std::pair{"spread", spread}, std::pair{"forkLength", forkLength},
+                                       std::pair{"mergeLength", mergeLength}}) {
+        if (auto problem = CheckLength(field, value)) return problem;
+    }
     if (!(forkLength > spread)) {
         return RoadPieceBuilder::ShapeProblem{"forkLength", "must be greater than the spread"};
     }
@@ -61,9 +73,13 @@ std::optional<RoadPieceBuilder::ShapeProblem> CheckSpread(float spread, float fo
 std::optional<RoadPieceBuilder::ShapeProblem> RoadPieceBuilder::PartShape::Check() const {
     if (kind == Kind::STRAIGHT) {
         if (!(length > 0.f)) return ShapeProblem{"length", "must be greater than 0"};
-        return std::nullopt;
+        return CheckLength("length", length);
     }
-    if (!(radius > 0.f)) return ShapeProblem{"radius", "must be greater than 0"};
+    if (!(radius >= MIN_CURVE_RADIUS)) {
+        return ShapeProblem{"radius",
+                            fmt::format("must be at least {}, half the road's width", MIN_CURVE_RADIUS)};
+    }
+    if (auto problem = CheckLength("radius", radius)) return problem;
     if (!(std::abs(angle) > 0.f && std::abs(angle) < 180.f)) {
         return ShapeProblem{"angle", "must lie between -180 and 180 degrees, exclusive, and not be 0"};
     }
@@ -86,6 +102,7 @@ std::optional<RoadPieceBuilder::ShapeProblem> RoadPieceBuilder::GoalShape::Check
     if (!(tower > goalLine)) return ShapeProblem{"tower", "must lie beyond the goal line"};
     if (!(giant > tower)) return ShapeProblem{"giant", "must lie beyond the tower position"};
     if (!(length >= giant)) return ShapeProblem{"length", "must reach the giant"};
+    if (auto problem = CheckLength("length", length)) return problem;
     if (!(width >= RoadParts::DEFAULT_WIDTH && width <= MAX_GOAL_WIDTH)) {
         return ShapeProblem{"width", fmt::format("must lie between the road's width {} and {}",
                                                  RoadParts::DEFAULT_WIDTH, MAX_GOAL_WIDTH)};

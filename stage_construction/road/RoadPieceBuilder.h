@@ -62,6 +62,10 @@ class RoadPieceBuilder {
         std::optional<ShapeProblem> Check() const;
     };
 
+    // No length, radius or spread is longer: beyond it, distances along the road lose their precision.
+    static constexpr float MAX_LENGTH = 5000.f;
+    // A tighter curve would fold its inner edge over itself.
+    static constexpr float MIN_CURVE_RADIUS = 2.f;
     // How far before the bonus fork the runner passes the bonus road's hit box.
     static constexpr float HIT_BOX_LEAD = 3.f;
     // The goal ground is at least as wide as the road that leads to it and at most this wide.

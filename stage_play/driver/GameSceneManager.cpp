@@ -11,16 +11,44 @@
 #include "platform/core/Time.h"
 #include "platform/util/DateTime.h"
 #include "progress/UserData.h"
+#include "services/ads/AdsManager.h"
+#include "services/eventlog/events/Log0000HomeDisplay.h"
+#include "services/eventlog/events/Log010Splash.h"
+#include "services/eventlog/events/LogINTEnd.h"
+#include "services/eventlog/events/LogINTStart.h"
+#include "services/eventlog/events/LogSessionTime.h"
+#include "services/eventlog/events/LogStageClear.h"
+#include "services/vibration/Vibrator.h"
+#include "shell/common/HXCommon.h"
+#include "shell/loading/LoadingManager.h"
 #include "stage_play/driver/RunTally.h"
 #include "toolkit/input/MultiTouchController.h"
+#include "toolkit/util/Util.h"
 
 namespace Assets::MainGame {
 
 using Phase = GameParams::Phase;
+using HXUL::Scripts::Log::EventLog::SendDay;
+
+namespace {
+
+HXUL::Manager::AdsManager* Ads() {
+    HXCommon* common = HXCommon::Inst();
+    return common != nullptr ? common->AdsManager : nullptr;
+}
+
+HXUL::Manager::LoadingManager* Loading() {
+    HXCommon* common = HXCommon::Inst();
+    return common != nullptr ? common->LoadingManager : nullptr;
+}
+
+}  // namespace
 
 void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain* main,
                                   UITemplate::UIRetry* retry, UITemplate::UISettings* settings,
                                   UITemplate::UIReward* reward, UITemplate::UIWelcomeBack* welcomeBack,
+                                  InGame::Cameras::CameraManager* cameraManager,
+                                  const Utility::Vibrate::VibratePlayer* vibPlayer, EventLogger* logger,
                                   const InGameSettings& inGameSettings, const ::AdModeSettings& adSettings,
                                   const InGame::Stages::IReadStageObject* stage,
                                   const InGame::Stages::IReadStageObject* bonusStage) {
@@ -30,9 +58,15 @@ void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain
     _uiSettings = settings;
     _uiReward = reward;
     _uiWelcomeBack = welcomeBack;
+    _cameraManager = cameraManager;
+    _vibPlayer = vibPlayer;
+    _eventLogger = logger;
     _gameSettings = inGameSettings;
     _adModeSettings = adSettings;
     InitStage(stage, bonusStage);
+    if (_cameraManager) _cameraManager->Init();
+    SendLog(SendDay::Day0, LogEvents::Log010Splash());
+    _effectManager = GetComponent<InGame::Effects::EffectManager>();
     State().Phase = Phase::START;
     WireTitle();
     if (_uiSettings) {
@@ -42,9 +76,11 @@ void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain
                                                  User::Data::StaticSave();
                                              });
     }
+    if (HXUL::Manager::AdsManager* ads = Ads()) ads->StartRoutine(ads->LoadInterstitialVideo());
     Engine::Debug::Log("3");
     WireReward();
     Engine::Debug::Log("4");
+    SendLog(SendDay::Day0, LogEvents::Log0000HomeDisplay());
     _elapsedTime = 0.f;
     _timeLogCount = 1;
     Inst = this;
@@ -73,6 +109,15 @@ void GameSceneManager::WireReward() {
     if (!_uiReward) return;
     _uiReward->Initialize();
     _uiReward->SetReadHoldCoinFunc([] { return static_cast<int>(std::trunc(User::Data::Coin)); });
+    _uiReward->SetRewardAdAction([](std::function<void(bool)> done) {
+        HXUL::Manager::AdsManager* ads = Ads();
+        if (ads == nullptr) {
+            Engine::Debug::LogWarning("no advertisement manager: the rewarded video is not shown");
+            done(false);
+            return;
+        }
+        ads->StartRoutine(ads->ShowRewardedVideo([done](bool watched) { done(watched); }));
+    });
     _uiReward->SetConfirmBoostRatioAction(&GameSceneManager::ConfirmReward);
 }
 
@@ -90,17 +135,22 @@ void GameSceneManager::InitStage(const InGame::Stages::IReadStageObject* stageOb
     if (_bonusStageObject) _bonusStageObject->Init();
 }
 
+void GameSceneManager::SendLog(SendDay day, const HXUL::Scripts::Log::EventLog::ILogEvent& event) {
+    if (_eventLogger != nullptr) _eventLogger->SendLog(day, event);
+}
+
 void GameSceneManager::Start() {
     StartRoutine(Readiness());
 }
 
 Engine::Routine GameSceneManager::Readiness() {
+    co_await Engine::WaitUntil([] { return HXCommon::Inst() != nullptr; });
+    co_await Engine::WaitUntil([] { return Loading() != nullptr; });
     co_await Engine::WaitUntil(
         [] { return static_cast<bool>(Torvane::TVUL::Utils::MultiTouchController::Inst); });
-    if (_uiTitle) {
-        _uiTitle->Refresh();
-        _uiTitle->Activate();
-    }
+    if (_uiTitle) _uiTitle->Refresh();
+    co_await Loading()->EndChangeScene(TITLE_FADE_SECONDS);
+    if (_uiTitle) _uiTitle->Activate();
 }
 
 void GameSceneManager::Update() {
@@ -117,11 +167,20 @@ void GameSceneManager::SendPlayTimeLog() {
         }
     }
     if (seconds > 0 && User::Data::StageID == 1) {
+        SendLog(SendDay::Always, LogEvents::LogSessionTime(static_cast<float>(seconds)));
+    }
+}
+
+void GameSceneManager::ShowGoalEffect() {
+    if (_effectManager && _effectManager->EffGoal) {
+        _effectManager->SetEffect2D(_effectManager->EffGoal.get(), Engine::VECTOR3_ZERO, GOAL_EFFECT_SECONDS);
     }
 }
 
 void GameSceneManager::BeginGoalReady() {
+    ShowGoalEffect();
     State().Phase = Phase::GOAL_READY;
+    if (_cameraManager) _cameraManager->SwitchCamera(-1);
 }
 
 void GameSceneManager::EnterGoalGame() {
@@ -138,6 +197,7 @@ Engine::RoutineHandle GameSceneManager::StartGameFinish(bool win) {
 
 Engine::Routine GameSceneManager::GameFinish(bool win) {
     if (State().Phase == Phase::RESULT) co_return;
+    StopManualVibrate();
     State().Phase = Phase::RESULT;
     if (_uiMain) _uiMain->Close();
     if (win) {
@@ -161,6 +221,8 @@ Engine::Routine GameSceneManager::Win(int coinAmount) {
     } else {
         flow->flowEnded = true;
     }
+    ShowGoalEffect();
+    SendLog(SendDay::Day0, LogEvents::LogStageClear(User::Data::StageID));
     GameParams::State::Reset(0);
     if (_uiReward) _uiReward->Activate(coinAmount);
     co_await Engine::WaitWhile([flow] { return !flow->flowEnded && !flow->adWatched; });
@@ -189,13 +251,53 @@ Engine::Routine GameSceneManager::Lose() {
 }
 
 Engine::Routine GameSceneManager::ShowINTAds() {
+    auto adWait = std::make_shared<bool>(true);
+    SendLog(SendDay::Always, LogEvents::LogINTStart());
     Engine::Time::SetTimeScale(1.f);
-    co_return;
+    HXUL::Manager::AdsManager* ads = Ads();
+    if (ads == nullptr) {
+        Engine::Debug::LogWarning("no advertisement manager: the interstitial is not requested");
+        co_return;
+    }
+    Engine::Handle<GameSceneManager> self(this);
+    co_await Engine::WaitFor(ads->StartRoutine(ads->ShowInterstitialVideo([adWait, self](bool completed) {
+        *adWait = false;
+        if (completed && self) self->SendLog(SendDay::Always, LogEvents::LogINTEnd());
+    })));
+    co_await Engine::WaitWhile([adWait] { return *adWait; });
 }
 
 void GameSceneManager::Reload(bool win) {
     RunTally::Decided(win);
-    Engine::SceneManager::Get().LoadScene(Engine::SceneManager::Get().ActiveScene().Name());
+    const std::string scene = Engine::SceneManager::Get().ActiveScene().Name();
+    HXUL::Manager::LoadingManager* loading = Loading();
+    if (loading == nullptr) {
+        Engine::Debug::LogWarning("no loading manager: the scene reloads without a fade");
+        Engine::SceneManager::Get().LoadScene(scene);
+        return;
+    }
+    // Started on the loading manager, the change outlives this scene.
+    loading->StartRoutine(loading->BeginChangeScene(scene, std::nullopt, RELOAD_FADE_SECONDS, true));
+    loading->HideLoading();
+}
+
+void GameSceneManager::Vibrate(std::int64_t androidVibrateMilliSeconds, int iosSoundID) {
+    if (User::Data::IsVibrationActive) HXUL::Utils::Vibrator::Vibrate(androidVibrateMilliSeconds, iosSoundID);
+}
+
+Engine::RoutineHandle GameSceneManager::VibrateLoop(int activeTime, int iosID, float interval,
+                                                    float totalTime) {
+    return StartRoutine(
+        Util::TickCoroutine(totalTime, interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
+}
+
+void GameSceneManager::ManualVibrate(std::int64_t activeTime, int iosID, float interval) {
+    _vibrateCoroutine = StartRoutine(
+        Util::SetIntervalCoroutine(interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
+}
+
+void GameSceneManager::StopManualVibrate() {
+    if (_vibrateCoroutine) StopRoutine(_vibrateCoroutine);
 }
 
 void GameSceneManager::StampAndSave() {

@@ -14,17 +14,20 @@ namespace Assets::MainGame::Scene {
 std::shared_ptr<MainGameAssets> MainGameAssets::Load() {
     return Make(InGame::Stages::StageCatalogueReader::Load(Engine::Resources::PathOf("stages")),
                 InGameSettings::LoadAsset(), ::AdModeSettings::LoadAsset(),
-                Utility::Vibrate::VibrateDatabase::LoadAsset());
+                Utility::Vibrate::VibrateDatabase::LoadAsset(),
+                UITemplate::Scripts::Reward::UIRewardParameters::LoadAsset());
 }
 
-std::shared_ptr<MainGameAssets> MainGameAssets::Make(InGame::Stages::StageDatabase stageDB,
-                                                     InGameSettings settings, ::AdModeSettings adModeSettings,
-                                                     Utility::Vibrate::VibrateDatabase vibrateDatabase) {
+std::shared_ptr<MainGameAssets> MainGameAssets::Make(
+    InGame::Stages::StageDatabase stageDB, InGameSettings settings, ::AdModeSettings adModeSettings,
+    Utility::Vibrate::VibrateDatabase vibrateDatabase,
+    UITemplate::Scripts::Reward::UIRewardParameters rewardParameters) {
     std::shared_ptr<MainGameAssets> assets(new MainGameAssets());
     assets->_stageDB = std::move(stageDB);
     assets->_settings = std::move(settings);
     assets->_adModeSettings = adModeSettings;
     assets->_vibrateDatabase = std::move(vibrateDatabase);
+    assets->_rewardParameters = std::move(rewardParameters);
     assets->_floorTemplate = FloorTemplate::Build();
     assets->_gateEffect = ScenePieces::BurstTemplate("GateEffect", 30, {1.f, 1.f, 0.6f, 1.f});
     for (const InGame::Stages::StageElement& element : assets->_stageDB.Stages()) {

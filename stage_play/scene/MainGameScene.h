@@ -15,6 +15,8 @@ class MainGameScene {
     // Registers the builder under NAME; the assets are kept for every later load.
     static void Register(std::shared_ptr<const MainGameAssets> assets);
     static void Build(const MainGameAssets& assets);
+    // One run camera per camera id of the tower settings; the goal camera comes after them.
+    static int RunCameraCount(const InGameSettings& settings);
 };
 
 }  // namespace Assets::MainGame::Scene

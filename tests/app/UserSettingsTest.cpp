@@ -129,4 +129,7 @@ TEST(CommandLine, EndpointsAndModesFollowTheirRules) {
     EXPECT_EQ(options.runs, 3);
     EXPECT_EQ(options.screenshot, std::filesystem::path("/tmp/shot.png"));
     EXPECT_TRUE(options.renderTest);
+    EXPECT_FALSE(options.autoplay.has_value());
+    EXPECT_EQ(std::get<LaunchOptions>(Parse({"--autoplay"})).autoplay, "good");
+    EXPECT_EQ(std::get<LaunchOptions>(Parse({"--autoplay", "careless", "--headless"})).autoplay, "careless");
 }

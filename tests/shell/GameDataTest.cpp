@@ -109,6 +109,18 @@ TEST_F(GameDataTest, SetSaveWritesWithoutTouchingTheQueue) {
     EXPECT_EQ(_order, std::vector<std::string>{"data"});
 }
 
+TEST_F(GameDataTest, EnqueueAfterSetSaveKeepsTheObjectQueuedOnce) {
+    CountedData data("data", &_order);
+    data.Enqueue();
+    data.SetSave();
+    data.Enqueue();
+    EXPECT_TRUE(data.IsInput());
+    EXPECT_EQ(SaveLoadManager::SaveQueue(), std::vector<SaveLoadManager::IGameData*>{&data});
+    _order.clear();
+    SaveLoadManager::SetSaveDataAll();
+    EXPECT_EQ(_order, std::vector<std::string>{"data"});
+}
+
 TEST_F(GameDataTest, ADestroyedObjectLeavesTheQueue) {
     auto data = std::make_unique<CountedData>("data", &_order);
     CountedData other("other", &_order);

@@ -7,7 +7,7 @@
 
 namespace Torvane::TVUL::Utils {
 
-void LogUtil::AutoSnapLog(std::string_view text, std::source_location where) {
+void LogUtil::AutoSnapLog(std::string_view text, CallerLocation where) {
     const auto now = std::chrono::steady_clock::now();
     std::optional<double> since;
     if (_lastSnap) since = std::chrono::duration<double>(now - *_lastSnap).count();

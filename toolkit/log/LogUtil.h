@@ -3,17 +3,17 @@
 
 #include <chrono>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
+
+#include "toolkit/log/CallerLocation.h"
 
 namespace Torvane::TVUL::Utils {
 
 class LogUtil {
   public:
     // "Type.Method (line:N) : text --------------- 1.25sec", the type and method being the caller's.
-    static void AutoSnapLog(std::string_view text,
-                            std::source_location where = std::source_location::current());
+    static void AutoSnapLog(std::string_view text, CallerLocation where = CallerLocation::current());
     // One snapshot line; without a previous snapshot the time reads "0.00sec (start snap time.)".
     static std::string SnapLine(std::string_view typeName, std::string_view method, int line,
                                 std::string_view text, std::optional<double> secondsSincePrevious);

@@ -19,6 +19,9 @@ void UIRetry::Initialize() {
 
 void UIRetry::Activate() {
     GetGameObject().SetActive(true);
+    // The retry-ad button would do nothing without an advertisement to play.
+    if (auto* button = _retryAdButton.Get())
+        button->GetGameObject().SetActive(static_cast<bool>(_rewardAdAction));
     if (_flow) StopRoutine(_flow);
     _flow = StartRoutine(Flow());
 }

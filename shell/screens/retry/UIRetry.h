@@ -30,7 +30,8 @@ class UIRetry final : public Engine::Component {
 
     // Hides the screen and attaches the buttons to the current flow's handlers.
     void Initialize();
-    // Shows the screen and starts its flow; the screen stays shown until its owner closes it.
+    // Shows the screen and starts its flow; the screen stays shown until its owner closes it. The retry-ad
+    // button shows only when a rewarded-advertisement action is set.
     void Activate();
     void Close() { GetGameObject().SetActive(false); }
 

@@ -34,6 +34,8 @@ Engine::Routine UIReward::Flow(int baseCoinAmount) {
     if (auto* view = _baseCoinView.Get()) view->Output(static_cast<float>(baseCoinAmount));
     if (auto* button = _getCoinButton.Get()) button->OnClick().Add(*this, [choice] { choice->ratio = 1.f; });
 
+    // The arrow moves before the ad amount is read in each frame, so the amount never lags the arrow.
+    SpinRoulette(choice);
     DisposableCoroutines sideRoutines(*this);
     sideRoutines.Add(StartRoutine(ShowAdAmount(baseCoinAmount)));
     sideRoutines.Add(StartRoutine(DelayGetCoinButton()));

@@ -1,6 +1,8 @@
 // The welcome-back screen and its flow.
 #include "shell/screens/welcome/UIWelcomeBack.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -40,7 +42,7 @@ void UIWelcomeBack::Initialize() {
     CurrentActionButton::Attach(_skipButton.Get(), *this, _skipButtonAction);
     CurrentActionButton::Attach(_claimButton.Get(), *this, _skipButtonAction);
     CurrentActionButton::Attach(_adButton.Get(), *this, _adButtonAction);
-    if (Engine::Text* text = _mulText.Get()) text->SetText("x" + std::to_string(_multiple));
+    if (Engine::Text* text = _mulText.Get()) text->SetText(fmt::format("x{}", _multiple));
 }
 
 void UIWelcomeBack::Activate(int coinAmount, bool first) {

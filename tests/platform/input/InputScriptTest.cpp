@@ -52,8 +52,15 @@ TEST(InputScripts, BadLineIsRejectedWithItsNumber) {
         {"at 1e999 quit", "SECONDS must be a number"},
         {"at 1 tap 1e300 5", "X must be a number"},
         {"at 1 move 5 -1e39", "Y must be a number"},
+        {"at -100000000000000000000000000000000000000 up",
+         "got '-10000000000000000000000...' (40 characters)"},
     };
-    for (const Case& c : cases) {
+    const std::string longName = "at 1 press " + std::string(InputScript::MAX_NAME_LENGTH + 1, 'B');
+    const std::string longest = "at 1 press " + std::string(InputScript::MAX_NAME_LENGTH, 'B');
+    EXPECT_NO_THROW(InputScript::Parse(longest));
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({longName.c_str(), "the NAME of a button is at most 128 characters, got 129"});
+    for (const Case& c : all) {
         const std::string text = std::string("at 0 up\n# fine\n") + c.line + "\nat 9 quit\n";
         try {
             InputScript::Parse(text, "demo.txt");

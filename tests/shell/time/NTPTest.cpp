@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/net/HttpsClient.h"
 #include "support/RuntimeFixture.h"
+#include "support/TimeStampServer.h"
 
 namespace {
 
@@ -25,21 +26,12 @@ class NTPTest : public RuntimeFixture {
         Runtime().Scenes().CreateScene("Test");
         _ntp = &Engine::GameObject::Create("Common").AddComponent<NTP>();
     }
-    ~NTPTest() override {
-        NTP::SetEndpoint(std::nullopt);
-        if (_thread.joinable()) {
-            _server.stop();
-            _thread.join();
-        }
-    }
+    ~NTPTest() override { NTP::SetEndpoint(std::nullopt); }
 
     // Serves GET /prod/timeStamp with the given handler; the endpoint points at it.
     void Serve(httplib::Server::Handler handler) {
-        _server.Get("/prod/timeStamp", std::move(handler));
-        const int port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        NTP::SetEndpoint("http://127.0.0.1:" + std::to_string(port) + "/");
+        _server.emplace(std::move(handler));
+        NTP::SetEndpoint(_server->Base() + "/");
     }
 
     struct Answer {
@@ -65,8 +57,7 @@ class NTPTest : public RuntimeFixture {
     }
 
     NTP* _ntp;
-    httplib::Server _server;
-    std::thread _thread;
+    std::optional<TimeStampServer> _server;
     Engine::LogCapture _log;
 };
 

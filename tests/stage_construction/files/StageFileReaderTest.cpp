@@ -126,8 +126,25 @@ TEST(StageFileReader, MalformedFilesNameTheFieldAndTheProblem) {
     };
     const std::string fork =
         R"({"kind": "fork", "right": [{"kind": "straight", "length": 20}], "left": [{"kind": "straight", "length": 20}]})";
+    std::string manyParts;
+    for (int i = 0; i <= StageFileReader::MAX_ROAD_PARTS; ++i)
+        manyParts += std::string(i > 0 ? ", " : "") + R"({"kind": "straight", "length": 1})";
     const std::string cases[][2] = {
         {R"({"pieces": [)", "malformed JSON"},
+        {stage(R"({"kind": "road", "parts": [{"kind": "curve", "angle": 90, "radius": 1e309}]})"),
+         "malformed JSON, number overflow parsing '1e309'"},
+        {stage(R"({"kind": "road", "parts": [{"kind": "curve", "angle": 90, "radius": 1e30}]})"),
+         "field 'pieces[0].parts[0].radius': must be at most 5000"},
+        {stage(R"({"kind": "road", "parts": [{"kind": "curve", "angle": 90, "radius": 1e-30}]})"),
+         "field 'pieces[0].parts[0].radius': must be at least 2"},
+        {stage(R"({"kind": "road", "parts": [{"kind": "straight", "length": 1e30}]})"),
+         "field 'pieces[0].parts[0].length': must be at most 5000"},
+        {stage(R"({"kind": "fork", "spread": 3, "forkLength": 1e30, "right": [], "left": []})"),
+         "field 'pieces[0].forkLength': must be at most 5000"},
+        {stage(R"({"kind": "road", "parts": [)" + manyParts + "]}"),
+         "field 'pieces[0].parts': the stage would hold more than 1000 road parts"},
+        {stage(road, R"([{"kind": "coin", "piece": 0, "distance": 1, "count": 4001, "spacing": 1e-5}])"),
+         "field 'objects[0]': the stage would hold more than 4000 field objects"},
         {R"({"pieces": [], )" + goal + "}", "field 'pieces': needs at least one road piece"},
         {R"({"pieces": [)" + road + "]}", "field 'goal': missing, expected an object"},
         {stage(R"({"kind": "ramp"})"), "field 'pieces[0].kind': expected \"road\", \"fork\" or \"bonus\""},

@@ -16,8 +16,10 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputService.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
 #include "platform/util/JsonReader.h"
 #include "progress/UserData.h"
+#include "shell/ApplicationStart.h"
 #include "stage_construction/files/StageFileReader.h"
 #include "stage_play/driver/GameSceneManager.h"
 #include "stage_play/driver/RunTally.h"
@@ -72,6 +74,35 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
 
     // Loads the main game scene on that stage and lets the runner set itself up.
     void Load(const std::string& stageJson) {
+        Register(stageJson);
+        Engine::SceneManager::Get().LoadSceneNow(Assets::MainGame::Scene::MainGameScene::NAME);
+        Step(2);
+    }
+
+    // Starts the application the way the game does, through "Common" and the launch scene, and steps until
+    // the title is shown on that stage.
+    void Launch(const std::string& stageJson) {
+        Register(stageJson);
+        ApplicationStart::Run({});
+        StepUntil([&] { return Assets::MainGame::GameSceneManager::Inst && TitleShown(); });
+    }
+
+    bool TitleShown() {
+        auto* title = Driver().UITitle();
+        return title != nullptr && title->GetGameObject().ActiveInHierarchy();
+    }
+
+    // A tap on the active button whose object has that name.
+    void Press(const std::string& name) {
+        const auto point = Engine::Button::FindPressPoint(name);
+        ASSERT_TRUE(point.has_value()) << name << " is not pressable";
+        Engine::Input::Service().PushTouch(7, Engine::InputEventSink::TouchAction::Down, *point);
+        Step();
+        Engine::Input::Service().PushTouch(7, Engine::InputEventSink::TouchAction::Up, *point);
+        Step();
+    }
+
+    void Register(const std::string& stageJson) {
         Assets::MainGame::InGame::Stages::StageDatabase db;
         db.Add(1, Assets::MainGame::InGame::Stages::StageFileReader::Read(stageJson, "test stage"));
         InGameSettings settings = InGameSettings::LoadAsset();
@@ -80,10 +111,9 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
             TowerSettings::FromJson(Engine::JsonReader::Parse(TOWER, "tower")));
         assets = Assets::MainGame::Scene::MainGameAssets::Make(
             std::move(db), std::move(settings), AdModeSettings::LoadAsset(),
-            Utility::Vibrate::VibrateDatabase::LoadAsset());
+            Utility::Vibrate::VibrateDatabase::LoadAsset(),
+            UITemplate::Scripts::Reward::UIRewardParameters::LoadAsset());
         Assets::MainGame::Scene::MainGameScene::Register(assets);
-        Engine::SceneManager::Get().LoadSceneNow(Assets::MainGame::Scene::MainGameScene::NAME);
-        Step(2);
     }
 
     void Begin() { GameParams::State::Inst.Phase = Phase::PLAY; }
@@ -103,6 +133,19 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
     float FloorY(int index) {
         return Runner().FloorList().at(static_cast<std::size_t>(index))->GetTransform().LocalPosition().y;
     }
+
+    // The index of the one live run camera, -1 when none or several are.
+    int LiveCamera() {
+        const auto& cameras = Driver().CameraManager()->VirtualCameras();
+        int live = -1;
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            if (!cameras[i]->GetGameObject().ActiveSelf()) continue;
+            if (live >= 0) return -1;
+            live = static_cast<int>(i);
+        }
+        return live;
+    }
+    int CameraCount() { return static_cast<int>(Driver().CameraManager()->VirtualCameras().size()); }
 
     void Touch(Engine::InputEventSink::TouchAction action, float x) {
         Engine::Input::Service().PushTouch(0, action, {x, 400.f});

@@ -41,7 +41,7 @@ TEST_F(Runner_, RunsAlongTheRoadAtItsSpeedAndHeight) {
         Step();
         const auto& foot = Runner().FootResult();
         ASSERT_TRUE(foot.hit) << "frame " << i;
-        EXPECT_NEAR(Runner().GetTransform().Position().y - foot.hitPos.y, Player::DEFAULT_HEIGHT, 0.02f);
+        EXPECT_NEAR(Runner().GetTransform().Position().y - foot.hitPos.y, Runner().Height(), 0.02f);
     }
     EXPECT_GT(Runner().GetTransform().Position().x, 1.f) << "the curve turned the runner right";
 }
@@ -54,6 +54,7 @@ TEST_F(Runner_, PastTheGoalLineTheModelSlidesBackAndTheRunnerStopsAtTheTowerPosi
     Step();
     Touch(Engine::InputEventSink::TouchAction::Up, 900.f);
     StepUntil([&] { return CurrentPhase() == Phase::GOAL_READY; });
+    EXPECT_EQ(LiveCamera(), CameraCount() - 1) << "the goal camera";
     EXPECT_GT(Runner().ModelRoot().LocalPosition().x, 0.9f);
     StepUntil([&] { return CurrentPhase() == Phase::GOAL_GAME_START; });
     const Engine::Vector3 at = Runner().GetTransform().Position();

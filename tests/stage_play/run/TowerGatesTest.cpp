@@ -14,9 +14,11 @@ TEST_F(TowerGates, AFloorGateAddsFloorsBelowWhileTheTowerRootRises) {
     ASSERT_EQ(FloorCount(), 1);
     EXPECT_FLOAT_EQ(FloorY(0), -1.f);
     const float rootBefore = Runner().TowerRoot().LocalPosition().y;
+    EXPECT_EQ(LiveCamera(), 0);
     Begin();
     StepUntil([&] { return FloorCount() == 4; });
     EXPECT_EQ(Level(), 4);
+    EXPECT_EQ(LiveCamera(), 1) << "the camera for level 4";
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(FloorY(i), -1.f - static_cast<float>(i));
     EXPECT_LT(Runner().TowerRoot().LocalPosition().y, rootBefore + 3.f);
     StepSeconds(0.6f);

@@ -1,0 +1,49 @@
+// A bot that plays like a person, through input only: it taps the start control and the result screens'
+// buttons, steers with touch 0 and presses the launch buttons; in careless mode it steers without looking.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/autoplay/SteeringPlanner.h"
+#include "platform/input/InputSource.h"
+#include "stage_construction/balance/GoalFightEstimate.h"
+
+namespace App {
+
+class AutoplayBot final : public Engine::InputSource {
+  public:
+    enum class Mode { Good, Careless };
+
+    // Reads the tuning records from the asset root to judge gates as a player who knows the game would.
+    explicit AutoplayBot(Mode mode);
+
+    void Poll(Engine::InputEventSink& sink) override;
+
+  private:
+    // Frames a tap's finger stays down, and frames between two presses.
+    static constexpr int TAP_FRAMES = 1;
+    static constexpr int PRESS_GAP_FRAMES = 6;
+    // The steering finger stays low on the screen, clear of the in-run controls.
+    static constexpr float STEER_HEIGHT = 0.22f;
+    // Careless steering picks a new place every so many seconds.
+    static constexpr float CARELESS_HOLD = 1.3f;
+
+    bool PressButtons(Engine::InputEventSink& sink);
+    void Steer(Engine::InputEventSink& sink);
+    float LookAhead() const;
+    void Lift(Engine::InputEventSink& sink);
+
+    Mode _mode;
+    std::optional<Assets::MainGame::InGame::Stages::GoalFightEstimate> _fight;
+    std::optional<SteeringPlanner> _planner;
+    bool _fingerDown = false;
+    bool _steering = false;
+    Engine::Vector2 _fingerAt{0.f};
+    int _tapFramesLeft = 0;
+    int _framesSincePress = PRESS_GAP_FRAMES;
+    float _offset = 0.f;
+    double _nextCarelessPick = 0.0;
+};
+
+}  // namespace App

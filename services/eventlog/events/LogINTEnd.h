@@ -1,0 +1,22 @@
+// The event sent whenever an interstitial has been shown.
+#pragma once
+
+#include "services/eventlog/ILogEvent.h"
+#include "services/eventlog/SendDay.h"
+
+namespace Assets::MainGame::LogEvents {
+
+class LogINTEnd final : public HXUL::Scripts::Log::EventLog::ILogEvent {
+  public:
+    using SendDay = HXUL::Scripts::Log::EventLog::SendDay;
+    using EventLogRepeatState = HXUL::Scripts::Log::EventLog::EventLogRepeatState;
+
+    SendDay SendTiming() const { return SendDay::Always; }
+    EventLogRepeatState SameLogRepeatState() const override { return EventLogRepeatState::Every; }
+    bool UseDayPrefix() const override { return true; }
+    bool CanSend() const override { return true; }
+    std::string GenerateEventName() const override { return "ProtoTest_INTComp"; }
+    std::vector<Engine::AnalyticsParameter> GetParameters() const override { return {}; }
+};
+
+}  // namespace Assets::MainGame::LogEvents

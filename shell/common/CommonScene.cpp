@@ -1,0 +1,83 @@
+// The "Common" scene.
+#include "shell/common/CommonScene.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/common/HXCommon.h"
+#include "shell/loading/FadeCover.h"
+#include "shell/loading/HXLoadingAnimationController.h"
+#include "shell/loading/LoadingManager.h"
+#include "shell/sound/AudioManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/time/NTP.h"
+#include "shell/time/TimeManager.h"
+
+namespace {
+
+// Above every screen of the game.
+constexpr int LOADING_SORTING_ORDER = 1000;
+
+Engine::GameObject& FullScreen(const char* name, Engine::GameObject& parent) {
+    Engine::GameObject& object = Engine::GameObject::Create(name, parent.GetTransform());
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rect.SetSizeDelta({0.f, 0.f});
+    return object;
+}
+
+Engine::GameObject& Fade(const char* name, Engine::GameObject& parent, Engine::Color color) {
+    Engine::GameObject& object = FullScreen(name, parent);
+    object.AddComponent<Engine::Image>().SetColor(color);
+    object.AddComponent<Engine::Animator>(HXUL::Manager::FadeCover::Controller())
+        .SetKeepStateOnDisable(false);
+    object.AddComponent<HXUL::Manager::FadeCover>();
+    object.SetActive(false);
+    return object;
+}
+
+Engine::GameObject& LoadingIcon(Engine::GameObject& parent) {
+    Engine::GameObject& icon = Engine::GameObject::Create("Loading", parent.GetTransform());
+    icon.AddComponent<Engine::RectTransform>().SetSizeDelta({160.f, 160.f});
+    Engine::GameObject& ring = Engine::GameObject::Create("Ring", icon.GetTransform());
+    ring.AddComponent<Engine::RectTransform>().SetSizeDelta({160.f, 160.f});
+    auto& image = ring.AddComponent<Engine::Image>();
+    image.SetType(Engine::Image::Type::Filled);
+    image.SetFillMethod(Engine::Image::FillMethod::Radial360);
+    icon.AddComponent<HXLoadingAnimationController>().SetImageObj(ring);
+    icon.SetActive(false);
+    return icon;
+}
+
+}  // namespace
+
+void CommonScene::Build(Engine::Scene&) {
+    Engine::GameObject& commonObject = Engine::GameObject::Create("HXCommon");
+    HXCommon& common = commonObject.AddComponent<HXCommon>();
+    commonObject.AddComponent<HXUL::Utils::NTP>();
+
+    Engine::GameObject& sound = Engine::GameObject::Create("SoundManager");
+    sound.AddComponent<HXUL::Manager::SoundManager>();
+    sound.AddComponent<AudioManager>();
+
+    Engine::GameObject& time = Engine::GameObject::Create("TimeManager");
+    time.AddComponent<HXUL::Manager::TimeManager>();
+
+    Engine::GameObject& loading = Engine::GameObject::Create("LoadingManager");
+    loading.AddComponent<Engine::RectTransform>();
+    loading.AddComponent<Engine::Canvas>().SetSortingOrder(LOADING_SORTING_ORDER);
+    auto& manager = loading.AddComponent<HXUL::Manager::LoadingManager>();
+    Engine::GameObject& fade = Fade("Fade", loading, {0.f, 0.f, 0.f, 1.f});
+    Engine::GameObject& fadeLogo = Fade("FadeLogo", loading, {1.f, 1.f, 1.f, 1.f});
+    Engine::GameObject& logo = FullScreen("Logo", fadeLogo);
+    auto& title = logo.AddComponent<Engine::Text>();
+    title.SetText("Tower Runner");
+    title.SetColor({0.1f, 0.1f, 0.1f, 1.f});
+    manager.SetFadeObjects(fade, fadeLogo, LoadingIcon(loading));
+
+    for (Engine::GameObject* object : {&commonObject, &sound, &time, &loading})
+        common.AddDontDestroyOnLoad(*object);
+}

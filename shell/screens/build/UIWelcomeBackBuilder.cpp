@@ -1,0 +1,53 @@
+// Builds the welcome-back screen: a heading, the amount, and the plain or the boosted choice.
+#include "shell/screens/build/UIWelcomeBackBuilder.h"
+
+#include "shell/screens/build/ScreenStyle.h"
+#include "shell/screens/build/UiElements.h"
+
+namespace UITemplate::Build {
+
+UIWelcomeBack& UIWelcomeBackBuilder::Build(Engine::GameObject& canvas) {
+    Engine::GameObject& screen = UiElements::Stretch("UIWelcomeBack", canvas);
+    UiElements::Dim(screen);
+    Engine::GameObject& panel =
+        UiElements::Panel("Panel", screen, {0.f, 0.f}, {ScreenStyle::PANEL_WIDTH, 1000.f});
+
+    auto& welcome =
+        UiElements::Label("WelcomeBackMessage", panel, UiElements::TOP, {0.f, -70.f}, {840.f, 120.f},
+                          "WELCOME BACK!", ScreenStyle::HEADING_SIZE + 8.f, ScreenStyle::GOLD, true);
+    auto& firstLogin =
+        UiElements::Label("FirstLoginMessage", panel, UiElements::TOP, {0.f, -70.f}, {840.f, 120.f},
+                          "WELCOME!", ScreenStyle::HEADING_SIZE + 8.f, ScreenStyle::GOLD, true);
+    auto& message = UiElements::Label("Message", panel, UiElements::TOP, {0.f, -200.f}, {840.f, 80.f}, "",
+                                      ScreenStyle::BODY_SIZE, ScreenStyle::TEXT_SOFT);
+    auto& coins = UiElements::Coins("CoinView", panel, UiElements::CENTER, {0.f, 110.f}, 64.f);
+
+    auto& adButton = UiElements::Button("AdButton", panel, UiElements::CENTER, {0.f, -110.f}, {760.f, 170.f},
+                                        ScreenStyle::GREEN, "", ScreenStyle::BUTTON_SIZE);
+    auto& mulText =
+        UiElements::Label("MulText", adButton.GetGameObject(), UiElements::CENTER, {-250.f, 0.f},
+                          {200.f, 170.f}, "x3", ScreenStyle::HEADING_SIZE, ScreenStyle::GOLD, true);
+    auto& adCoins =
+        UiElements::Coins("AdCoinView", adButton.GetGameObject(), {1.f, 0.5f}, {-30.f, 0.f}, 52.f);
+    for (Engine::Graphic* graphic : adCoins.GetGameObject().GetComponentsInChildren<Engine::Graphic>(true)) {
+        graphic->SetRaycastTarget(false);
+    }
+    auto& skip = UiElements::Button("SkipButton", panel, UiElements::BOTTOM, {0.f, 70.f}, {460.f, 110.f},
+                                    ScreenStyle::GREY, "NO THANKS", ScreenStyle::SMALL_SIZE + 4.f);
+    auto& claim = UiElements::Button("ClaimButton", panel, UiElements::CENTER, {0.f, -110.f}, {760.f, 170.f},
+                                     ScreenStyle::BLUE, "CLAIM", ScreenStyle::BUTTON_SIZE);
+
+    UIWelcomeBack::Refs refs;
+    refs.coinView = &coins;
+    refs.adCoinView = &adCoins;
+    refs.skipButton = &skip;
+    refs.claimButton = &claim;
+    refs.adButton = &adButton;
+    refs.mulText = &mulText;
+    refs.welcomeBackMessage = &welcome.GetGameObject();
+    refs.firstLoginMessage = &firstLogin.GetGameObject();
+    refs.message = &message;
+    return screen.AddComponent<UIWelcomeBack>(refs);
+}
+
+}  // namespace UITemplate::Build

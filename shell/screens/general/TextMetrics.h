@@ -1,0 +1,24 @@
+// The size a label's text wants, estimated from its font size: the renderer's fonts stay out of game code.
+#pragma once
+
+#include <string_view>
+
+#include "platform/math/Vector.h"
+#include "platform/ui/Text.h"
+
+namespace UITemplate::Scripts::General {
+
+// Advances are those of the game's sans font on average: Latin glyphs about 0.56 of the size, CJK and other
+// wide glyphs a whole size; lines are 1.2 sizes apart.
+class TextMetrics {
+  public:
+    static constexpr float NARROW_ADVANCE = 0.56f;
+    static constexpr float WIDE_ADVANCE = 1.f;
+    static constexpr float LINE_SPACING = 1.2f;
+
+    static Engine::Vector2 PreferredSize(const Engine::Text& text);
+    // The advance of a run of text, in units of its font size.
+    static float Advance(std::string_view utf8);
+};
+
+}  // namespace UITemplate::Scripts::General
