@@ -3,38 +3,58 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/core/Debug.h"
+#include "platform/core/RuntimeState.h"
 
 namespace Engine {
 namespace {
 
-KeyValueStore* g_current = nullptr;
+// Installed before the runtime starts, it is every runtime's store after.
+struct CurrentStore {
+    static constexpr bool FROM_LAUNCH = true;
+    KeyValueStore* store = nullptr;
+};
 
 }  // namespace
 
 KeyValueStore::KeyValueStore() : _database(std::make_unique<PrefsDatabase>()) {}
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& dataDir) {
-    std::filesystem::create_directories(dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (!error && ::access(dataDir.c_str(), W_OK | X_OK) != 0)
+        error = std::error_code(errno, std::generic_category());
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot write the saved data in {}: {}", dataDir.string(), error.message()));
+    }
     // Taken before the database is touched, so a refused second holder changes nothing on disk.
-    _lock = std::make_unique<StoreLock>(dataDir / LOCK_FILE_NAME);
+    _lock = std::make_unique<StoreLock>(dataDir);
     _database = std::make_unique<PrefsDatabase>(dataDir / FILE_NAME);
 }
 
 KeyValueStore::~KeyValueStore() {
     Close();
-    if (g_current == this) g_current = nullptr;
+    for (CurrentStore* current :
+         {&RuntimeState::Get<CurrentStore>(), &RuntimeState::LaunchValue<CurrentStore>()}) {
+        if (current->store == this) current->store = nullptr;
+    }
 }
 
 void KeyValueStore::SetCurrent(KeyValueStore* store) {
-    g_current = store;
+    RuntimeState::Get<CurrentStore>().store = store;
 }
 
 KeyValueStore& KeyValueStore::Current() {
-    if (g_current == nullptr) throw std::logic_error("no key-value store is installed");
-    return *g_current;
+    KeyValueStore* current = RuntimeState::Get<CurrentStore>().store;
+    if (current == nullptr) throw std::logic_error("no key-value store is installed");
+    return *current;
 }
 
 void KeyValueStore::RequireOpen() const {

@@ -62,9 +62,8 @@ class GoalFixture : public GoalFixtureStore, public RuntimeFixture {
         settings.SoldierSettings = soldiers;
         driver = &Engine::GameObject::Create("GameSceneManager")
                       .AddComponent<Assets::MainGame::GameSceneManager>();
-        driver->Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, settings,
-                           AdModeSettings{},
-                           reader.get(), nullptr);
+        driver->Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           settings, AdModeSettings{}, reader.get(), nullptr);
         Step();
     }
 
