@@ -1,10 +1,11 @@
 // Reads the command line into launch options.
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <cstdlib>
 
+#include "app/ArgumentNumber.h"
 #include "app/UserSettings.h"
 #include "platform/util/DataError.h"
 #include "platform/util/Resources.h"
@@ -21,14 +22,44 @@ fs::path CommandLine::DefaultDataDir() {
     return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "tower-runner";
 }
 
+namespace {
+
+// A CLI11 check that the flag's word is a number of that kind and range.
+CLI::Validator Number(ArgumentNumber::Kind kind, double low, double high, const char* name) {
+    const ArgumentNumber number(kind, low, high);
+    return CLI::Validator([number](const std::string& text) { return number.Problem(text); }, name);
+}
+
+// One side of a size: digits only, no sign, no space.
+std::optional<int> SizeSide(std::string_view digits) {
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const int side = std::stoi(std::string(digits));
+    if (side < 64 || side > 16384) return std::nullopt;
+    return side;
+}
+
+// CLI11 quotes whole arguments in some errors; a message stays one short line.
+std::string ShortLine(std::string text) {
+    constexpr std::size_t LONGEST = 200;
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    if (text.size() > LONGEST) text = text.substr(0, LONGEST) + "...";
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::pair<int, int>> CommandLine::ParseSize(const std::string& text) {
-    int width = 0;
-    int height = 0;
-    char separator = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3) return std::nullopt;
-    if (separator != 'x' || width < 64 || height < 64 || width > 16384 || height > 16384) return std::nullopt;
-    return std::pair{width, height};
+    const std::size_t separator = text.find('x');
+    if (separator == std::string::npos) return std::nullopt;
+    const auto width = SizeSide(std::string_view(text).substr(0, separator));
+    const auto height = SizeSide(std::string_view(text).substr(separator + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
 }
 
 bool CommandLine::IsAllowedEndpoint(const std::string& url) {
@@ -53,19 +84,21 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     parser.name("tower-runner");
     std::string dataDir;
     std::string assetsDir;
-    float seconds = 0.f;
-    std::uint32_t seed = 0;
+    using Kind = ArgumentNumber::Kind;
+    std::string frameTime;
+    std::string seconds;
+    std::string seed;
     parser.add_option("--data-dir", dataDir, "where saved data lives (default $XDG_DATA_HOME/tower-runner)");
     parser.add_option("--assets", assetsDir, "where the authored data is read from")
         ->check(CLI::ExistingDirectory);
     parser.add_flag("--headless", options.headless,
                     "no window, no audio device; fixed frame time, as fast as possible");
-    parser.add_option("--frame-time", options.frameTime, "the fixed frame time of a headless run (seconds)")
-        ->check(CLI::Range(0.0001f, 1.f));
-    auto* secondsOption =
-        parser.add_option("--seconds", seconds, "quit after this many seconds of game time")
-            ->check(CLI::PositiveNumber);
-    auto* seedOption = parser.add_option("--seed", seed, "seed of every random draw");
+    parser.add_option("--frame-time", frameTime, "the fixed frame time of a headless run (seconds)")
+        ->check(Number(Kind::Real, 0.0001, 1.0, "SECONDS"));
+    parser.add_option("--seconds", seconds, "quit after this many seconds of game time")
+        ->check(Number(Kind::Real, 0.001, 1e9, "SECONDS"));
+    parser.add_option("--seed", seed, "seed of every random draw")
+        ->check(Number(Kind::Whole, 0, 4294967295.0, "N"));
     parser.add_flag("--summary", options.summary, "print one JSON line at exit");
     std::string script;
     parser.add_option("--script", script, "scripted input, one command a line")->check(CLI::ExistingFile);
@@ -80,9 +113,9 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
             "WxH"));
     parser.add_flag("--validate-stages", options.validateStages,
                     "check every authored stage, print what is wrong, exit 0 or 2");
-    int runs = 0;
-    auto* runsOption = parser.add_option("--runs", runs, "quit after this many finished runs")
-                           ->check(CLI::Range(1, 1000000));
+    std::string runs;
+    parser.add_option("--runs", runs, "quit after this many finished runs")
+        ->check(Number(Kind::Whole, 1, 1000000, "N"));
     std::string adsMode;
     parser
         .add_option("--ads", adsMode,
@@ -116,13 +149,21 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     } catch (const CLI::CallForHelp&) {
         return EarlyExit{0, parser.help()};
     } catch (const CLI::ParseError& error) {
-        return EarlyExit{2, std::string("tower-runner: ") + error.what() + " (see --help)"};
+        return EarlyExit{
+            2, fmt::format("{} (see --help)", ShortLine(fmt::format("tower-runner: {}", error.what())))};
+    }
+    if (std::error_code error; !dataDir.empty() && std::filesystem::exists(dataDir, error) &&
+                               !std::filesystem::is_directory(dataDir, error)) {
+        return EarlyExit{
+            2,
+            fmt::format("{} (see --help)",
+                        ShortLine(fmt::format("tower-runner: --data-dir: {} is not a directory", dataDir)))};
     }
     UserSettings settings;
     try {
         settings = UserSettings::Load(UserSettings::DefaultPath());
     } catch (const Engine::DataError& error) {
-        return EarlyExit{2, std::string("tower-runner: settings: ") + error.what()};
+        return EarlyExit{2, ShortLine(fmt::format("tower-runner: settings: {}", error.what()))};
     }
     options.windowSize = settings.windowSize;
     if (settings.vsync) options.vsync = *settings.vsync;
@@ -130,7 +171,7 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     if (settings.adsMode) options.adsMode = *settings.adsMode;
     options.adsAppKey = settings.adsAppKey;
     options.attributionKey = settings.attributionKey;
-    if (*runsOption) options.runs = runs;
+    if (!runs.empty()) options.runs = static_cast<int>(ArgumentNumber::Read(runs));
     if (!adsMode.empty()) options.adsMode = adsMode;
     if (!timeEndpoint.empty()) options.timeEndpoint = timeEndpoint;
     if (!screenshot.empty()) options.screenshot = screenshot;
@@ -138,8 +179,9 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     if (*autoplayOption) options.autoplay = autoplay.empty() ? "good" : autoplay;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : fs::path(dataDir);
     options.assetsDir = assetsDir.empty() ? Engine::Resources::DefaultRoot() : fs::path(assetsDir);
-    if (*secondsOption) options.seconds = seconds;
-    if (*seedOption) options.seed = seed;
+    if (!frameTime.empty()) options.frameTime = static_cast<float>(ArgumentNumber::Read(frameTime));
+    if (!seconds.empty()) options.seconds = static_cast<float>(ArgumentNumber::Read(seconds));
+    if (!seed.empty()) options.seed = static_cast<std::uint32_t>(ArgumentNumber::Read(seed));
     if (!script.empty()) options.script = script;
     if (!size.empty()) options.screenSize = ParseSize(size);
     return options;

@@ -10,7 +10,9 @@
 
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
+#include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
+#include "app/WindowStart.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -29,6 +31,7 @@
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
 #include "shell/ApplicationStart.h"
+#include "shell/screens/build/CommonOverlays.h"
 #include "stage_play/driver/RunTally.h"
 #include "stage_play/scene/MainGameScene.h"
 
@@ -69,7 +72,6 @@ int GameApp::Run() {
         std::cerr << '\n';
         return 2;
     }
-    std::filesystem::create_directories(_options.dataDir);
     std::unique_ptr<Engine::KeyValueStore> store;
     try {
         store = std::make_unique<Engine::KeyValueStore>(_options.dataDir);
@@ -86,10 +88,9 @@ int GameApp::Run() {
 }
 
 int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
-    if (!_options.headless) {
-        std::cerr << "tower-runner: the window build is not available yet; running headless (Ctrl+C quits)\n";
-    }
-    return RunHeadless(script);
+    std::unique_ptr<Render::GameWindow> window;
+    if (!_options.headless) window = WindowStart::Open(_options);
+    return RunHeadless(script, window.get());
 }
 
 int GameApp::ValidateStages() const {
@@ -101,24 +102,37 @@ int GameApp::ValidateStages() const {
     return 0;
 }
 
-int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    Engine::Runtime runtime;
-    std::unique_ptr<Engine::InputRecorder> recorder;
-    if (_options.record) {
-        recorder = std::make_unique<Engine::InputRecorder>(*_options.record, Engine::ScriptClock::GameTime);
-        Engine::Input::Service().SetRecorder(recorder.get());
-    }
-    if (script) {
-        Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
-            *script, Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));
-    }
+void GameApp::StartGame() {
     if (_options.autoplay) {
         Engine::Input::Service().AddSource(std::make_unique<AutoplayBot>(
             *_options.autoplay == "careless" ? AutoplayBot::Mode::Careless : AutoplayBot::Mode::Good));
     }
     Assets::MainGame::Scene::MainGameScene::Register(Assets::MainGame::Scene::MainGameAssets::Load());
     ApplicationStart::Run({_options.timeEndpoint, _options.adsAppKey, _options.attributionKey});
+    UITemplate::Build::CommonOverlays::Build();
+}
+
+int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Render::GameWindow* window) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    Engine::Runtime runtime;
+    if (window) window->Attach(runtime);
+    DeviceServicesSetup::Install(_options);
+    std::unique_ptr<Engine::InputRecorder> recorder;
+    if (_options.record) {
+        recorder = std::make_unique<Engine::InputRecorder>(
+            *_options.record, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime);
+        Engine::Input::Service().SetRecorder(recorder.get());
+    }
+    if (script) {
+        Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
+            *script, window ? Engine::ScriptClock::RealTime : Engine::ScriptClock::GameTime,
+            Engine::Button::FindPressPoint));
+    }
+    if (_options.renderTest) {
+        WindowStart::LoadRenderTest();
+    } else {
+        StartGame();
+    }
     QuitSignal quitSignal;
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;
@@ -126,6 +140,10 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
         if (_options.runs && Assets::MainGame::RunTally::Runs() >= *_options.runs) break;
+        if (window) {
+            window->Frame(runtime);
+            continue;
+        }
         runtime.Step(_options.frameTime);
         if (realTime) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -138,6 +156,7 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script) {
         Engine::Input::Service().SetRecorder(nullptr);
     }
     runtime.SendApplicationQuit();
+    if (window && _options.screenshot) window->WriteScreenshot(*_options.screenshot);
     if (_options.summary) {
         User::Data::StaticLoad();
         const double wall =

@@ -6,6 +6,10 @@
 #include "app/LaunchOptions.h"
 #include "platform/input/InputScript.h"
 
+namespace Render {
+class GameWindow;
+}
+
 namespace App {
 
 class GameApp {
@@ -16,7 +20,9 @@ class GameApp {
 
   private:
     int RunLoop(const std::optional<Engine::InputScript>& script);
-    int RunHeadless(const std::optional<Engine::InputScript>& script);
+    int RunHeadless(const std::optional<Engine::InputScript>& script, Render::GameWindow* window);
+    // The game's scenes and services on a fresh runtime, and the bot when one plays.
+    void StartGame();
     int ValidateStages() const;
     LaunchOptions _options;
 };

@@ -15,6 +15,8 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIB Recast REQUIRED)
@@ -31,4 +33,5 @@ target_link_libraries(tr_third_party INTERFACE
 target_compile_definitions(tr_third_party INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL SPDLOG_FMT_EXTERNAL)
 
 add_library(tr_window_libs INTERFACE)
-target_link_libraries(tr_window_libs INTERFACE SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_MIXER PkgConfig::FREETYPE)
+target_link_libraries(tr_window_libs INTERFACE SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_MIXER PkgConfig::FREETYPE
+  PkgConfig::HARFBUZZ PkgConfig::LIBPNG)

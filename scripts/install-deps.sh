@@ -13,6 +13,7 @@ PACKAGES=(
   libcpp-httplib-dev libgl1-mesa-dri
   clang-format clang-tidy clang libclang-rt-14-dev ccache
   xvfb xauth imagemagick jq
+  libpng-dev
 )
 
 missing=()

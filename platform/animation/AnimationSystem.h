@@ -2,14 +2,16 @@
 #pragma once
 
 #include "platform/core/LiveList.h"
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 
 namespace Engine {
 
 class Animator;
 
-class AnimationSystem : public RuntimeSystem {
+class AnimationSystem : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Animation;
+
     void Add(Animator& animator) { _animators.Add(animator); }
     void Remove(Animator& animator) { _animators.Remove(animator); }
 

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 
 namespace Engine {
 
 class AudioSource;
 
-class AudioEngine final : public RuntimeSystem {
+class AudioEngine final : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Audio;
+
     // Starts silent; the window build hands it a real device.
     AudioEngine();
 

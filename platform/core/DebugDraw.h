@@ -3,13 +3,15 @@
 
 #include <vector>
 
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/math/Vector.h"
 
 namespace Engine {
 
-class DebugDraw final : public RuntimeSystem {
+class DebugDraw final : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::DebugDraw;
+
     struct Line {
         Vector3 from{0.f};
         Vector3 to{0.f};

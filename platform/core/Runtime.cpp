@@ -32,7 +32,7 @@ Runtime::~Runtime() {
     _scenes->UnloadAll();
     _routines->StopAll();
     _scenes.reset();
-    _services.clear();
+    DestroyServices();
     _current = nullptr;
 }
 
@@ -50,7 +50,7 @@ void Runtime::Step(float frameTime) {
     };
     std::optional<WalkScope> walk(std::in_place, _walkingFrame);
     // 1. Input is read.
-    ForEachService("ReadInput", [](RuntimeSystem& service) { service.ReadInput(); });
+    ForEachService("ReadInput", [](RuntimeService& service) { service.ReadInput(); });
     // Work handed over by other threads runs with the input, before any hook sees the frame.
     _posted->Drain();
     // 2. First-frame hooks of components that became live since the last frame.
@@ -62,7 +62,7 @@ void Runtime::Step(float frameTime) {
     // 5. Routines waiting for a frame, for seconds or for a condition resume.
     _routines->ResumeFrameWaits();
     // 6. Tweens, animators, agents and effects advance.
-    ForEachService("Animate", [](RuntimeSystem& service) { service.Animate(Time::DeltaTime()); });
+    ForEachService("Animate", [](RuntimeService& service) { service.Animate(Time::DeltaTime()); });
     // 7. Late per-frame hooks.
     RunHook(_lateUpdates, Component::HOOK_LATE_UPDATE, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     // 8. End-of-frame waits resume.
@@ -73,7 +73,7 @@ void Runtime::Step(float frameTime) {
     _scenes->RunQueuedLoads();
     CompactLists();
     // 10. The window build draws.
-    ForEachService("Draw", [](RuntimeSystem& service) { service.Draw(); });
+    ForEachService("Draw", [](RuntimeService& service) { service.Draw(); });
 }
 
 void Runtime::StepFrames(int frames, float frameTime) {
@@ -90,11 +90,50 @@ bool Runtime::StepUntil(const std::function<bool()>& condition, int maxFrames, f
 
 template <class Call>
 void Runtime::ForEachService(const char* hook, Call&& call) {
-    // Index loop: a service's hook may make another service (scripted pauses reach any component).
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
-        RuntimeSystem& service = *_systems[i];
+    for (std::size_t i = 0; i < _ordered.size(); ++i) {
+        RuntimeService& service = *_ordered[i].service;
         HookGuard::Invoke(service, hook, [&] { call(service); });
+        // A hook may make a service, which lands at its slot: find this one again. One made ahead
+        // of it runs from the next frame on.
+        if (_ordered[i].service != &service) {
+            while (_ordered[i].service != &service) ++i;
+        }
     }
+}
+
+RuntimeService& Runtime::AddService(std::type_index type, ServiceSlot slot,
+                                    std::unique_ptr<RuntimeService> service) {
+    RuntimeService& added = *service;
+    // Its constructor may have made this same service through another; the first one made stays.
+    if (auto [at, inserted] = _services.emplace(type, std::move(service)); !inserted) return *at->second;
+    const auto place = std::upper_bound(
+        _ordered.begin(), _ordered.end(), slot,
+        [](ServiceSlot wanted, const PlacedService& placed) { return wanted < placed.slot; });
+    _ordered.insert(place, {slot, &added});
+    return added;
+}
+
+void Runtime::DestroyServices() {
+    // In reverse of the written order, so a service's destructor still finds the ones it stands on.
+    while (!_ordered.empty()) {
+        RuntimeService* last = _ordered.back().service;
+        _ordered.pop_back();
+        for (auto at = _services.begin(); at != _services.end(); ++at) {
+            if (at->second.get() == last) {
+                std::unique_ptr<RuntimeService> dying = std::move(at->second);
+                _services.erase(at);
+                dying.reset();
+                break;
+            }
+        }
+    }
+}
+
+std::vector<const RuntimeService*> Runtime::Services() const {
+    std::vector<const RuntimeService*> services;
+    services.reserve(_ordered.size());
+    for (const PlacedService& placed : _ordered) services.push_back(placed.service);
+    return services;
 }
 
 template <class Call>
@@ -131,7 +170,7 @@ void Runtime::RunPhysicsSteps() {
             RunHook(_fixedUpdates, Component::HOOK_FIXED_UPDATE, "FixedUpdate",
                     [](Component& c) { c.FixedUpdate(); });
             ForEachService("PhysicsStep",
-                           [](RuntimeSystem& service) { service.PhysicsStep(Time::FIXED_DELTA_TIME); });
+                           [](RuntimeService& service) { service.PhysicsStep(Time::FIXED_DELTA_TIME); });
         }
         ++Time::_physicsStepCount;
         _routines->ResumePhysicsStepWaits();

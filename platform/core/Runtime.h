@@ -10,8 +10,9 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Object.h"
 #include "platform/core/RoutineScheduler.h"
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/ServiceSlot.h"
 
 namespace Engine {
 
@@ -47,22 +48,21 @@ class Runtime {
     SceneManager& Scenes() { return *_scenes; }
     MainThreadQueue& Posted() { return *_posted; }
 
-    // An engine service of this runtime, made on first use; its frame hooks run from then on.
+    // An engine service of this runtime, made on first use; from then on its frame hooks run at its
+    // slot in the written order (ServiceSlot.h).
     template <class S>
     S& Service() {
         auto found = _services.find(typeid(S));
         if (found != _services.end()) return static_cast<S&>(*found->second);
-        auto made = std::make_unique<S>();
-        S& service = *made;
-        _systems.push_back(made.get());
-        _services.emplace(typeid(S), std::move(made));
-        return service;
+        return static_cast<S&>(AddService(typeid(S), SlotOf<S>(), std::make_unique<S>()));
     }
     template <class S>
     S* FindService() const {
         auto found = _services.find(typeid(S));
         return found != _services.end() ? static_cast<S*>(found->second.get()) : nullptr;
     }
+    // The services made so far, in the order their hooks run.
+    std::vector<const RuntimeService*> Services() const;
 
     void Destroy(Object& object, float delay);
     void DestroyImmediate(Object& object);
@@ -82,6 +82,17 @@ class Runtime {
     void Unregister(Component& component);
     void RunPhysicsSteps();
     void RunStarts();
+    template <class S>
+    static constexpr ServiceSlot SlotOf() {
+        if constexpr (requires { S::SLOT; }) {
+            return S::SLOT;
+        } else {
+            return ServiceSlot::Game;
+        }
+    }
+    RuntimeService& AddService(std::type_index type, ServiceSlot slot,
+                               std::unique_ptr<RuntimeService> service);
+    void DestroyServices();
     template <class Call>
     void ForEachService(const char* hook, Call&& call);
     template <class Call>
@@ -105,8 +116,13 @@ class Runtime {
     bool _quitRequested = false;
     bool _quitSent = false;
     bool _walkingFrame = false;
-    std::vector<RuntimeSystem*> _systems;
-    std::unordered_map<std::type_index, std::unique_ptr<RuntimeSystem>> _services;
+    struct PlacedService {
+        ServiceSlot slot;
+        RuntimeService* service;
+    };
+    // By slot, then by the order they were made in.
+    std::vector<PlacedService> _ordered;
+    std::unordered_map<std::type_index, std::unique_ptr<RuntimeService>> _services;
     std::unique_ptr<MainThreadQueue> _posted;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/input/InputEventSink.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Touch.h"
@@ -16,8 +16,10 @@ class InputRecorder;
 
 // A finger or button changes state at most once a frame: a second change waits for the next frame, so a
 // press and release between two frames still shows as a Began frame and then an Ended frame.
-class InputService final : public RuntimeSystem, public InputEventSink {
+class InputService final : public RuntimeService, public InputEventSink {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Input;
+
     static constexpr int MOUSE_BUTTONS = 3;
     // The finger that the mouse's left button stands in for.
     static constexpr int MOUSE_TOUCH_ID = 0;

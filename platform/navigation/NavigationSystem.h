@@ -6,7 +6,7 @@
 
 #include "platform/core/LiveList.h"
 #include "platform/core/Object.h"
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/math/Vector.h"
 
 namespace Engine {
@@ -14,8 +14,10 @@ namespace Engine {
 class NavMeshAgent;
 class NavMeshData;
 
-class NavigationSystem : public RuntimeSystem {
+class NavigationSystem : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Navigation;
+
     // How far from a point the mesh is searched for a place to stand or a destination.
     static constexpr Vector3 SEARCH_HALF_EXTENTS{2.f, 4.f, 2.f};
     // Paths computed per frame; further requests wait (still pending) for the next frames.

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/net/HttpsLimits.h"
 #include "platform/net/HttpsResponse.h"
 
@@ -20,8 +20,10 @@ namespace Engine {
 // Every request is bounded: it never follows redirects, refuses bodies over the limit, checks
 // certificates and ends within the whole-request time. The runtime's client waits for the requests
 // still running when it ends, so none outlives the runtime.
-class HttpsClient final : public RuntimeSystem {
+class HttpsClient final : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Network;
+
     static HttpsClient& Current();
 
     HttpsClient() = default;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/PhysicsDebugLine.h"
 #include "platform/physics/RaycastHit.h"
@@ -20,8 +20,10 @@ struct ColliderProxy;
 struct FoundContact;
 struct RigidbodyProxy;
 
-class PhysicsWorld : public RuntimeSystem {
+class PhysicsWorld : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Physics;
+
     // How far a ray without a length limit reaches.
     static constexpr float RAY_LIMIT = 100000.f;
 

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "platform/core/LiveList.h"
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 
 namespace Engine {
 
 class ParticleSystem;
 
-class ParticleSimulation : public RuntimeSystem {
+class ParticleSimulation : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Particles;
+
     void Add(ParticleSystem& system) { _systems.Add(system); }
     void Remove(ParticleSystem& system) { _systems.Remove(system); }
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <type_traits>
 
 #include "platform/core/RuntimeSystem.h"
@@ -27,14 +26,6 @@ class DeviceServices final : public RuntimeSystem {
     // The game's services: house ads of the given mode, analytics into DATA_DIR/analytics.jsonl, the
     // notification schedule in DATA_DIR/notifications.json.
     void InstallDesktop(const std::filesystem::path& dataDir, HouseAdAgent::Mode adsMode);
-
-    // Account keys come from the player's settings, never from the code; they are never logged.
-    void SetAccountKeys(std::string adsAppKey, std::string attributionKey) {
-        _adsAppKey = std::move(adsAppKey);
-        _attributionKey = std::move(attributionKey);
-    }
-    const std::string& AdsAppKey() const { return _adsAppKey; }
-    const std::string& AttributionKey() const { return _attributionKey; }
 
     AdAgent& Ads();
     AnalyticsAgent& Analytics();
@@ -77,8 +68,6 @@ class DeviceServices final : public RuntimeSystem {
     std::unique_ptr<ReviewAgent> _review;
     std::unique_ptr<NotificationAgent> _notifications;
     std::unique_ptr<VibratorAgent> _vibrator;
-    std::string _adsAppKey;
-    std::string _attributionKey;
 };
 
 }  // namespace Engine

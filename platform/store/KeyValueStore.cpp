@@ -3,7 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/core/Debug.h"
 
@@ -17,9 +21,16 @@ KeyValueStore* g_current = nullptr;
 KeyValueStore::KeyValueStore() : _database(std::make_unique<PrefsDatabase>()) {}
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& dataDir) {
-    std::filesystem::create_directories(dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (!error && ::access(dataDir.c_str(), W_OK | X_OK) != 0)
+        error = std::error_code(errno, std::generic_category());
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot write the saved data in {}: {}", dataDir.string(), error.message()));
+    }
     // Taken before the database is touched, so a refused second holder changes nothing on disk.
-    _lock = std::make_unique<StoreLock>(dataDir / LOCK_FILE_NAME);
+    _lock = std::make_unique<StoreLock>(dataDir);
     _database = std::make_unique<PrefsDatabase>(dataDir / FILE_NAME);
 }
 

@@ -17,11 +17,11 @@ namespace Engine {
 class KeyValueStore {
   public:
     static constexpr std::string_view FILE_NAME = "prefs.sqlite3";
-    static constexpr std::string_view LOCK_FILE_NAME = "prefs.sqlite3.lock";
 
     // In memory, nothing on disk; for tests and tools.
     KeyValueStore();
-    // DATA_DIR/prefs.sqlite3, held exclusively: throws StoreLockedError when another holder has it.
+    // DATA_DIR/prefs.sqlite3, held exclusively: throws StoreLockedError when another holder has it, and
+    // std::runtime_error naming the directory when it cannot be made or written.
     explicit KeyValueStore(const std::filesystem::path& dataDir);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;

@@ -4,10 +4,13 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/Debug.h"
 
@@ -35,10 +38,26 @@ constexpr std::array<ColumnShape, 3> PREFS_COLUMNS{{
 class SqliteFailure : public std::runtime_error {
   public:
     SqliteFailure(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
-    bool IsDamage() const {
-        const int primary = _code & 0xff;
-        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    // Trouble of the machine rather than of the file: the disk, memory, rights, or another holder.
+    bool IsEnvironment() const {
+        switch (_code & 0xff) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+            case SQLITE_FULL:
+            case SQLITE_IOERR:
+            case SQLITE_NOMEM:
+            case SQLITE_CANTOPEN:
+            case SQLITE_READONLY:
+            case SQLITE_PERM:
+            case SQLITE_NOLFS:
+            case SQLITE_INTERRUPT:
+                return true;
+            default:
+                return false;
+        }
     }
+
+    int Code() const { return _code; }
 
   private:
     int _code;
@@ -107,15 +126,42 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return aside;
 }
 
+constexpr std::array<const char*, 2> COMPANIONS{"-wal", "-shm"};
+
 // Renames the file and its WAL companions; a stale WAL must never be replayed into the fresh database.
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
     std::filesystem::path aside = AsideName(file);
-    std::filesystem::rename(file, aside);
-    for (const char* suffix : {"-wal", "-shm"}) {
+    if (std::filesystem::exists(file)) std::filesystem::rename(file, aside);
+    for (const char* suffix : COMPANIONS) {
         const std::filesystem::path companion = file.string() + suffix;
         if (std::filesystem::exists(companion)) std::filesystem::rename(companion, aside.string() + suffix);
     }
     return aside;
+}
+
+void RemoveWithCompanions(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    for (const char* suffix : COMPANIONS) std::filesystem::remove(file.string() + suffix, ignored);
+}
+
+// Copies the file and the companions that exist to copy; false with a reason when one cannot be read.
+// A failure to write the copy throws: that is trouble of the disk, not of the store.
+bool CopyWithCompanions(const std::filesystem::path& file, const std::filesystem::path& copy,
+                        std::string& damage) {
+    std::vector<std::string> suffixes{""};
+    suffixes.insert(suffixes.end(), COMPANIONS.begin(), COMPANIONS.end());
+    for (const std::string& suffix : suffixes) {
+        const std::filesystem::path from = file.string() + suffix;
+        if (suffix.empty() ? false : !std::filesystem::exists(from)) continue;
+        if (::access(from.c_str(), R_OK) != 0 || std::filesystem::is_directory(from)) {
+            damage = fmt::format("{} cannot be read", from.filename().string());
+            return false;
+        }
+        std::filesystem::copy_file(from, copy.string() + suffix,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return true;
 }
 
 }  // namespace
@@ -127,7 +173,7 @@ PrefsDatabase::PrefsDatabase() {
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file) {
     std::string damage;
-    if (TryOpen(file.string(), false, damage)) return;
+    if (IsSound(file, damage) && TryOpen(file.string(), false, damage)) return;
     const std::filesystem::path aside = MoveAside(file);
     Debug::LogError(
         fmt::format("Saved data {} is damaged ({}); moved it aside to {} and started a fresh store",
@@ -141,7 +187,37 @@ PrefsDatabase::~PrefsDatabase() {
     CloseConnection();
 }
 
-bool PrefsDatabase::TryOpen(const std::string& location, bool inMemory, std::string& damage) {
+bool PrefsDatabase::IsSound(const std::filesystem::path& file, std::string& damage) {
+    if (!std::filesystem::exists(file)) {
+        // A log without its database cannot be ours to replay.
+        for (const char* suffix : COMPANIONS) {
+            if (std::filesystem::exists(file.string() + suffix)) {
+                damage =
+                    fmt::format("{}{} lies there without its database", file.filename().string(), suffix);
+                return false;
+            }
+        }
+        return true;
+    }
+    // SQLite changes a file as it opens it (it replays the log, rewrites the shared index, and checkpoints
+    // and deletes the log on close), so the check runs on a copy: a damaged store is kept as it was found.
+    const std::filesystem::path copy = file.string() + ".checking";
+    RemoveWithCompanions(copy);
+    bool sound = false;
+    try {
+        sound = CopyWithCompanions(file, copy, damage) &&
+                TryOpen(copy.string(), false, damage, OpenMode::Inspect);
+    } catch (...) {
+        CloseConnection();
+        RemoveWithCompanions(copy);
+        throw;
+    }
+    CloseConnection();
+    RemoveWithCompanions(copy);
+    return sound;
+}
+
+bool PrefsDatabase::TryOpen(const std::string& location, bool inMemory, std::string& damage, OpenMode mode) {
     try {
         const int rc =
             sqlite3_open_v2(location.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -151,22 +227,31 @@ bool PrefsDatabase::TryOpen(const std::string& location, bool inMemory, std::str
         }
         sqlite3_extended_result_codes(_db, 1);
         sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-        // Only reads until the file is known to be ours, so a file moved aside keeps its bytes.
-        if (const std::string check = Query(_db, "PRAGMA quick_check"); check != "ok") {
-            throw SqliteFailure(SQLITE_CORRUPT, "integrity check: " + check);
+        // The full check: the quick one does not see an index out of step with its table.
+        if (mode == OpenMode::Inspect) {
+            if (const std::string check = Query(_db, "PRAGMA integrity_check"); check != "ok") {
+                throw SqliteFailure(SQLITE_CORRUPT, "integrity check: " + check);
+            }
         }
         const SchemaState schema = InspectSchema(damage);
         if (schema == SchemaState::Foreign) {
             CloseConnection();
             return false;
         }
+        if (mode == OpenMode::Inspect) return true;
         Configure(inMemory);
         if (schema == SchemaState::Missing) Query(_db, CREATE_TABLE);
         Prepare();
         return true;
     } catch (const SqliteFailure& failure) {
         CloseConnection();
-        if (!failure.IsDamage()) throw;
+        // Whatever keeps the checked copy from opening as our store is damage (corruption, another
+        // program's schema, an unknown collation or module), short of a full disk or memory; once the copy
+        // was sound, only faults of the file itself are.
+        const int primary = failure.Code() & 0xff;
+        const bool damaged = mode == OpenMode::Inspect ? primary != SQLITE_FULL && primary != SQLITE_NOMEM
+                                                       : !failure.IsEnvironment();
+        if (!damaged) throw;
         damage = failure.what();
         return false;
     }

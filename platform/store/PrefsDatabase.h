@@ -18,8 +18,8 @@ class PrefsDatabase {
   public:
     // An in-memory database, for tests and tools.
     PrefsDatabase();
-    // A file that is damaged or not ours is renamed aside (never deleted) and replaced by a fresh one.
-    // Other failures to open throw std::runtime_error.
+    // A file that is damaged or not ours is renamed aside (never deleted, its bytes as they were found)
+    // and replaced by a fresh one. Other failures to open throw std::runtime_error.
     explicit PrefsDatabase(const std::filesystem::path& file);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
@@ -33,8 +33,13 @@ class PrefsDatabase {
     std::string ReadPragma(std::string_view name) const;
 
   private:
+    // Inspect checks the file fully and stops there; Use makes the connection ready for the store.
+    enum class OpenMode { Inspect, Use };
     // False with a reason when the file is damaged; throws for any other failure.
-    bool TryOpen(const std::string& location, bool inMemory, std::string& damage);
+    bool TryOpen(const std::string& location, bool inMemory, std::string& damage,
+                 OpenMode mode = OpenMode::Use);
+    // Checks a copy of the file and its companions; false with a reason when they are damaged.
+    bool IsSound(const std::filesystem::path& file, std::string& damage);
     enum class SchemaState { Ours, Missing, Foreign };
     SchemaState InspectSchema(std::string& problem);
     void Configure(bool inMemory);

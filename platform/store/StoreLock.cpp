@@ -14,20 +14,20 @@
 
 namespace Engine {
 
-StoreLock::StoreLock(const std::filesystem::path& lockFile) {
-    _fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+StoreLock::StoreLock(const std::filesystem::path& directory) {
+    _fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_fd < 0) {
-        throw std::runtime_error("cannot open lock file " + lockFile.string() + ": " + std::strerror(errno));
+        throw std::runtime_error("cannot open the data directory " + directory.string() + ": " +
+                                 std::strerror(errno));
     }
     // flock locks belong to the open file description, so a second open in this process conflicts too.
     if (::flock(_fd, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
     ::close(_fd);
     if (error == EWOULDBLOCK) {
-        throw StoreLockedError("the saved data in " + lockFile.parent_path().string() +
-                               " is in use by another process");
+        throw StoreLockedError("the saved data in " + directory.string() + " is in use by another process");
     }
-    throw std::runtime_error("cannot lock " + lockFile.string() + ": " + std::strerror(error));
+    throw std::runtime_error("cannot lock " + directory.string() + ": " + std::strerror(error));
 }
 
 StoreLock::~StoreLock() {

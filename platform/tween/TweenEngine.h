@@ -4,13 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/tween/TweenCore.h"
 
 namespace Engine {
 
-class TweenEngine final : public RuntimeSystem {
+class TweenEngine final : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Tweens;
+
     // The engine of the current runtime.
     static TweenEngine& Current();
 

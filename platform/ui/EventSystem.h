@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 
@@ -23,8 +23,10 @@ class InputService;
 //
 // Events are raised after the frame's per-frame hooks, so components that look at a touch in its first
 // frame (the multi-touch controller) see the UI as it was when the finger came down.
-class EventSystem final : public RuntimeSystem {
+class EventSystem final : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::UiEvents;
+
     static constexpr int MOUSE_POINTER_ID = -1;
 
     EventSystem();

@@ -46,11 +46,9 @@ void AdsManager::SetLoadingActions(std::function<void()> showLoading, std::funct
 
 void AdsManager::Start() {
     Debug::Log("HXAdsManager -> Init()");
-    auto& services = Engine::DeviceServices::Get();
-    auto& agent = services.Ads();
+    auto& agent = Agent();
     using Unit = Engine::AdAgent::AdUnit;
-    agent.Init(services.AdsAppKey(),
-               {Unit::RewardedVideo, Unit::Interstitial, Unit::Offerwall, Unit::Banner});
+    agent.Init(_appKey, {Unit::RewardedVideo, Unit::Interstitial, Unit::Offerwall, Unit::Banner});
     // A new id every launch.
     agent.SetDynamicUserId(Engine::Guid::NewGuid().ToString());
     Subscribe(agent);

@@ -37,6 +37,8 @@ class AdsManager : public HXUL::Behaviour::SingletonComponent<AdsManager> {
     void HideBannerAds();
     void DestroyBannerAds();
 
+    // The service's application key, from the settings; before the first frame. Never logged.
+    void SetAppKey(std::string appKey) { _appKey = std::move(appKey); }
     void SetSoundActions(std::function<void()> pauseSound, std::function<void()> unPauseSound);
     void SetLoadingActions(std::function<void()> showLoading, std::function<void()> hideLoading);
     void SetSystemMessageAction(SystemMessageAction systemMessage) {
@@ -65,6 +67,7 @@ class AdsManager : public HXUL::Behaviour::SingletonComponent<AdsManager> {
     bool _endLoadBanner = false;
     bool _hasBannerInstance = false;
 
+    std::string _appKey;
     std::function<void()> _pauseSound;
     std::function<void()> _unPauseSound;
     std::function<void()> _showLoading;

@@ -42,27 +42,52 @@ TEST(CommandLine, HelpListsFlagsAndExitsZero) {
     }
 }
 
-TEST(CommandLine, BadFlagsExitTwoWithOneLine) {
-    const std::vector<std::vector<const char*>> cases = {
-        {"--bogus"},
-        {"--seconds"},
-        {"--seconds", "soon"},
-        {"--seconds", "-3"},
-        {"--frame-time", "0"},
-        {"--seed", "-1"},
-        {"--assets", "/definitely/not/here"},
-        {"--script", "/definitely/not/here.txt"},
-        {"--size", "540"},
-        {"--size", "540x"},
-        {"--size", "0x960"},
-        {"--size", "540x960x2"},
+TEST(CommandLine, BadFlagsExitTwoWithOneShortLine) {
+    const std::string hugeNegative = "-1" + std::string(400, '0');
+    const std::string path = std::string(TR_SOURCE_DIR) + "/README.md";
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
     };
-    for (const auto& args : cases) {
-        auto parsed = Parse(args);
-        ASSERT_TRUE(std::holds_alternative<EarlyExit>(parsed)) << args[0];
+    const std::vector<Case> cases = {
+        {{"--bogus"}, ""},
+        {{"--seconds"}, ""},
+        {{"--seconds", "soon"}, "'soon' is not a number"},
+        {{"--seconds", "12abc"}, "'12abc' is not a number"},
+        {{"--seconds", "0x10"}, "is not a number"},
+        {{"--seconds", "-3"}, "does not lie from"},
+        {{"--seconds", "nan"}, "'nan' is not a finite number"},
+        {{"--seconds", "inf"}, "is not a finite number"},
+        {{"--seconds", "1e39"}, "does not lie from"},
+        {{"--seconds", "1e400"}, "is too large or too small"},
+        {{"--seconds", hugeNegative.c_str()}, "(402 characters)"},
+        {{"--frame-time", "0"}, "does not lie from"},
+        {{"--frame-time", "nan"}, "is not a finite number"},
+        {{"--seed", "-1"}, ""},
+        {{"--seed", "1.5"}, "is not a whole number"},
+        {{"--seed", "4294967296"}, "does not lie from"},
+        {{"--runs", "0"}, ""},
+        {{"--assets", "/definitely/not/here"}, ""},
+        {{"--script", "/definitely/not/here.txt"}, ""},
+        {{"--data-dir", path.c_str()}, "is not a directory"},
+        {{"--size", "540"}, ""},
+        {{"--size", "540x"}, ""},
+        {{"--size", "0x960"}, ""},
+        {{"--size", "540x960x2"}, ""},
+        {{"--size", " 540x960"}, ""},
+        {{"--size", "+540x960"}, ""},
+        {{"--size", "540x 960"}, ""},
+        {{"--size", "540 x960"}, ""},
+    };
+    for (const Case& c : cases) {
+        auto parsed = Parse(c.args);
+        const std::string shown = c.args.size() > 1 ? std::string(c.args[0]) + " " + c.args[1] : c.args[0];
+        ASSERT_TRUE(std::holds_alternative<EarlyExit>(parsed)) << shown;
         const auto& exit = std::get<EarlyExit>(parsed);
-        EXPECT_EQ(exit.code, 2) << args[0];
+        EXPECT_EQ(exit.code, 2) << shown;
         EXPECT_EQ(exit.text.find('\n'), std::string::npos) << exit.text;
+        EXPECT_LT(exit.text.size(), 250u) << exit.text;
+        EXPECT_NE(exit.text.find(c.message), std::string::npos) << exit.text;
     }
 }
 

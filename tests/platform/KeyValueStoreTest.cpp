@@ -174,11 +174,16 @@ struct DamageCase {
 
 class DamagedStoreTest : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedStoreTest, IsMovedAsideAndReplacedByAFreshStore) {
+TEST_P(DamagedStoreTest, IsMovedAsideAsItWasFoundAndReplacedByAFreshStore) {
     TempDir dir;
     const auto file = dir.Path() / KeyValueStore::FILE_NAME;
     GetParam().damage(file);
-    const std::string damagedBytes = ReadBytes(file);
+    // The file and its log companions, as they were found.
+    std::map<std::string, std::string> found;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(file.string() + suffix))
+            found[suffix] = ReadBytes(file.string() + suffix);
+    }
 
     Engine::LogCapture log;
     KeyValueStore store(dir.Path());
@@ -189,13 +194,36 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndReplacedByAFreshStore) {
     store.Save();
     EXPECT_EQ(PrefsFile(file).Rows().size(), 1u);
 
-    std::vector<std::filesystem::path> aside;
+    std::map<std::string, std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-        if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-"))
-            aside.push_back(entry.path());
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("prefs.sqlite3.damaged-")) continue;
+        const std::string suffix = name.ends_with("-wal") ? "-wal" : name.ends_with("-shm") ? "-shm" : "";
+        EXPECT_EQ(kept.count(suffix), 0u) << name;
+        kept[suffix] = ReadBytes(entry.path());
     }
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes) << "the file moved aside was changed";
+    EXPECT_TRUE(kept == found) << "the kept files differ from what was found";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".checking"));
+}
+
+// Runs SQL on the file through a connection of its own; with keepLog the log is left as it stands, not
+// folded into the file on close.
+void Execute(const std::filesystem::path& file, const std::string& sql, bool keepLog = false) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    // A collation the game does not know, for tables that use it.
+    sqlite3_create_collation(db, "reverse", SQLITE_UTF8, nullptr,
+                             [](void*, int a, const void* x, int b, const void* y) {
+                                 return -std::string_view(static_cast<const char*>(x), a)
+                                             .compare(std::string_view(static_cast<const char*>(y), b));
+                             });
+    if (keepLog) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        ADD_FAILURE() << sql << ": " << error;
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
 }
 
 void WriteValidStore(const std::filesystem::path& file) {
@@ -234,7 +262,52 @@ INSTANTIATE_TEST_SUITE_P(
                        sqlite3_open(file.c_str(), &db);
                        sqlite3_exec(db, "CREATE TABLE scores(name, points)", nullptr, nullptr, nullptr);
                        sqlite3_close(db);
-                   }}),
+                   }},
+        // The quick check misses this: reads go through the index, find nothing and see defaults.
+        DamageCase{"IndexOutOfStepWithItsTable",
+                   [](const std::filesystem::path& file) {
+                       {
+                           KeyValueStore store(file.parent_path());
+                           for (int i = 0; i < 10; ++i) store.SetInt("key" + std::to_string(i), i);
+                       }
+                       const PrefsFile prefs(file);
+                       const int page = std::stoi(prefs.Query(
+                           "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'"));
+                       const int pageSize = std::stoi(prefs.Query("PRAGMA page_size"));
+                       std::string bytes = ReadBytes(file);
+                       const std::size_t at =
+                           bytes.find("key9", static_cast<std::size_t>((page - 1) * pageSize));
+                       ASSERT_LT(at, static_cast<std::size_t>(page * pageSize));
+                       bytes[at + 2] = 'z';  // still the last key in order, but no row's key any more
+                       WriteBytes(file, bytes);
+                       ASSERT_EQ(PrefsFile(file).Query("PRAGMA quick_check"), "ok");
+                   }},
+        DamageCase{"UnknownCollation",
+                   [](const std::filesystem::path& file) {
+                       Execute(file,
+                               "CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE reverse, kind TEXT NOT NULL, "
+                               "value); INSERT INTO prefs VALUES('k', 'int', 1)");
+                   }},
+        DamageCase{"UnknownModule",
+                   [](const std::filesystem::path& file) {
+                       Execute(
+                           file,
+                           "CREATE TABLE other(x); PRAGMA writable_schema = ON; INSERT INTO sqlite_master "
+                           "VALUES('table', 'prefs', 'prefs', 0, "
+                           "'CREATE VIRTUAL TABLE prefs USING nowhere(key, kind, value)')");
+                   }},
+        // What lies in the log only must stay there: closing must not fold it into the kept file.
+        DamageCase{"ForeignTablesInTheLog",
+                   [](const std::filesystem::path& file) {
+                       Execute(file,
+                               "PRAGMA journal_mode = WAL; CREATE TABLE scores(name, points); "
+                               "INSERT INTO scores VALUES('a', 1)",
+                               true);
+                       ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+                       ASSERT_TRUE(std::filesystem::exists(file.string() + "-shm"));
+                   }},
+        DamageCase{"ALogWithoutItsDatabase",
+                   [](const std::filesystem::path& file) { WriteBytes(file.string() + "-wal", "stray"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LockedStoreTest : public ::testing::Test {
@@ -262,7 +335,11 @@ TEST_F(LockedStoreTest, ASecondOpenIsRefusedAndTouchesNothing) {
     EXPECT_EQ(afterRelease.GetInt("k"), 1);
 }
 
-TEST_F(LockedStoreTest, AnotherProcessIsRefused) {
+TEST_F(LockedStoreTest, AnotherProcessIsRefusedWhateverBesideTheStoreIsDeleted) {
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.Path())) {
+        if (!entry.path().filename().string().starts_with(KeyValueStore::FILE_NAME))
+            std::filesystem::remove_all(entry.path());
+    }
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -280,6 +357,20 @@ TEST_F(LockedStoreTest, AnotherProcessIsRefused) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_TRUE(ReadBytes(File()) == _bytesBefore) << "the held file was changed";
+}
+
+TEST(KeyValueStoreTest, ADataDirectoryThatCannotBeMadeIsNamed) {
+    TempDir dir;
+    WriteBytes(dir.Path() / "file", "");
+    const auto inside = dir.Path() / "file" / "data";
+    try {
+        KeyValueStore store(inside);
+        ADD_FAILURE() << "opened under a file";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot write the saved data in " + inside.string()),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 }  // namespace

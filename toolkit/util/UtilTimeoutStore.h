@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "toolkit/util/Util.h"
 #include "toolkit/util/UtilTimeout.h"
 
-class Util::TimeoutStore : public Engine::RuntimeSystem {
+class Util::TimeoutStore : public Engine::RuntimeService {
   public:
+    static constexpr Engine::ServiceSlot SLOT = Engine::ServiceSlot::Timers;
+
     static TimeoutStore& Current();
 
     void Add(std::function<void()> callback, float time, bool isTimeScale);

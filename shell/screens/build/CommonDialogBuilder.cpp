@@ -20,6 +20,19 @@ std::shared_ptr<const Engine::AnimationClip> ScaleClip(const char* name, float l
     return clip;
 }
 
+// A full-width band on the frame's top (edge 1) or bottom (edge 0), outside it.
+Engine::GameObject& Band(const char* name, Engine::GameObject& frame, float edge, float height,
+                         Engine::Color color) {
+    Engine::GameObject& band = Engine::GameObject::Create(name, frame.GetTransform());
+    auto& rect = band.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors({0.f, edge}, {1.f, edge});
+    rect.SetPivot({0.5f, 1.f - edge});
+    rect.SetSizeDelta({0.f, height});
+    rect.SetAnchoredPosition({0.f, 0.f});
+    band.AddComponent<Engine::Image>().SetColor(color);
+    return band;
+}
+
 }  // namespace
 
 std::shared_ptr<const Engine::AnimatorController> CommonDialogBuilder::MorphingController() {
@@ -51,16 +64,16 @@ CommonDialog& CommonDialogBuilder::Build() {
                                     .GetGameObject();
     auto& animator = frame.AddComponent<Engine::Animator>(MorphingController());
 
-    Engine::GameObject& title =
-        UiElements::Element("ObjTitle", frame, UiElements::TOP, {0.f, 130.f}, {Dialog::MIN_WIDTH, 130.f});
-    UiElements::Image("TitleBar", title, UiElements::CENTER, {0.f, 0.f}, {Dialog::MIN_WIDTH, 130.f},
-                      ScreenStyle::PANEL_EDGE);
+    // A header above the frame and a footer below it, both as wide as the frame.
+    Engine::GameObject& title = Band("ObjTitle", frame, 1.f, HEADER_HEIGHT, ScreenStyle::PANEL_EDGE);
     auto& titleText =
         UiElements::Label("TitleText", title, UiElements::CENTER, {0.f, 12.f}, {Dialog::MIN_WIDTH, 80.f}, "",
                           ScreenStyle::BODY_SIZE + 6.f, ScreenStyle::TEXT, true);
     auto& subText =
         UiElements::Label("TitleSubText", title, UiElements::BOTTOM, {0.f, 6.f}, {Dialog::MIN_WIDTH, 40.f},
                           "", ScreenStyle::SMALL_SIZE - 6.f, ScreenStyle::TEXT_SOFT);
+    auto& close = UiElements::Button("CloseButton", title, UiElements::TOP_RIGHT, {-20.f, -20.f},
+                                     {90.f, 90.f}, ScreenStyle::RED, "×", ScreenStyle::BUTTON_SIZE);
 
     Engine::GameObject& mainArea = UiElements::Stretch("MainArea", frame);
     auto& mainRect = *mainArea.GetComponent<Engine::RectTransform>();
@@ -73,18 +86,15 @@ CommonDialog& CommonDialogBuilder::Build() {
     Engine::GameObject& overlay = UiElements::Stretch("OverlayContent", frame);
 
     const Engine::Vector2 buttonSize{300.f, 120.f};
-    Engine::GameObject& yesNo =
-        UiElements::Element("ObjYesNo", frame, UiElements::BOTTOM, {0.f, -150.f}, {Dialog::MIN_WIDTH, 140.f});
-    auto& yes = UiElements::Button("ButtonYes", yesNo, UiElements::CENTER, {-170.f, 0.f}, buttonSize,
+    Engine::GameObject& footer = Band("Footer", frame, 0.f, FOOTER_HEIGHT, ScreenStyle::PANEL);
+    Engine::GameObject& yesNo = UiElements::Stretch("ObjYesNo", footer);
+    auto& yes = UiElements::Button("ButtonYes", yesNo, UiElements::CENTER, {-170.f, 10.f}, buttonSize,
                                    ScreenStyle::GREEN, "YES", ScreenStyle::BUTTON_SIZE);
-    auto& no = UiElements::Button("ButtonNo", yesNo, UiElements::CENTER, {170.f, 0.f}, buttonSize,
+    auto& no = UiElements::Button("ButtonNo", yesNo, UiElements::CENTER, {170.f, 10.f}, buttonSize,
                                   ScreenStyle::GREY, "NO", ScreenStyle::BUTTON_SIZE);
-    Engine::GameObject& onlyOk = UiElements::Element("ObjOnlyOk", frame, UiElements::BOTTOM, {0.f, -150.f},
-                                                     {Dialog::MIN_WIDTH, 140.f});
-    auto& ok = UiElements::Button("OkButton", onlyOk, UiElements::CENTER, {0.f, 0.f}, buttonSize,
+    Engine::GameObject& onlyOk = UiElements::Stretch("ObjOnlyOk", footer);
+    auto& ok = UiElements::Button("OkButton", onlyOk, UiElements::CENTER, {0.f, 10.f}, buttonSize,
                                   ScreenStyle::BLUE, "OK", ScreenStyle::BUTTON_SIZE);
-    auto& close = UiElements::Button("CloseButton", frame, UiElements::TOP_RIGHT, {30.f, 30.f}, {90.f, 90.f},
-                                     ScreenStyle::RED, "×", ScreenStyle::BUTTON_SIZE);
 
     Dialog::Refs refs;
     refs.objTitle = &title;

@@ -15,6 +15,8 @@ class CommonDialogBuilder {
     static constexpr int SORTING_ORDER = 90;
     static constexpr float OPEN_SECONDS = 0.2f;
     static constexpr float CLOSE_SECONDS = 0.15f;
+    static constexpr float HEADER_HEIGHT = 130.f;
+    static constexpr float FOOTER_HEIGHT = 170.f;
 
     // A root canvas holding the owner, with the dialog hidden on its first frame.
     static Torvane::TVUL::Utils::CommonDialog& Build();

@@ -56,7 +56,7 @@ HXUL::Utils::SystemMessage& SystemMessageBuilder::Build() {
                                    "", ScreenStyle::BODY_SIZE, ScreenStyle::TEXT, true);
     Engine::GameObject& messages =
         UiElements::Element("Messages", root, UiElements::CENTER, {0.f, 200.f}, {1.f, 1.f});
-    root.AddComponent<HXUL::Manager::HXSystemMessageManager>(MessageTemplate(), &messages.GetTransform());
+    root.AddComponent<HXSystemMessageManager>(MessageTemplate(), &messages.GetTransform());
     return root.AddComponent<HXUL::Utils::SystemMessage>(&bg.GetGameObject(), &bg, &text);
 }
 

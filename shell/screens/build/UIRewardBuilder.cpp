@@ -18,8 +18,8 @@ namespace {
 using Scripts::Reward::Roulette::RatioRoulette;
 using Scripts::Reward::Roulette::RatioRouletteView;
 
-constexpr float FAN_RADIUS = 330.f;
-constexpr float PIVOT_Y = -710.f;
+constexpr float FAN_RADIUS = 400.f;
+constexpr float PIVOT_Y = -780.f;
 
 struct Sector {
     // The arrow's turn, in degrees, at the sector's middle and its width, from the roulette's swing bands.
@@ -56,7 +56,7 @@ RatioRoulette& Roulette(Engine::GameObject& panel, Engine::Button& stopButton) {
         auto& block = UiElements::Image("Block", pivot, UiElements::CENTER, {0.f, FAN_RADIUS},
                                         {arc - 4.f, 110.f}, sector.color);
         UiElements::Label("Ratio", block.GetGameObject(), UiElements::CENTER, {0.f, 0.f}, {arc, 110.f},
-                          fmt::format("x{}", sector.ratio), 40.f, ScreenStyle::TEXT, true);
+                          fmt::format("x{}", sector.ratio), 34.f, ScreenStyle::TEXT, true);
     }
     Engine::GameObject& arrow = Pivot("ArrowRotateCenter", fan, 0.f);
     UiElements::Image("Needle", arrow, UiElements::CENTER, {0.f, FAN_RADIUS * 0.5f},
@@ -84,7 +84,7 @@ UIReward& UIRewardBuilder::Build(Engine::GameObject& canvas,
                       ScreenStyle::BODY_SIZE, ScreenStyle::TEXT_SOFT);
     auto& base = UiElements::Coins("BaseCoinView", panel, UiElements::TOP, {120.f, -200.f}, 52.f);
 
-    auto& stop = UiElements::Button("StopButton", panel, UiElements::CENTER, {0.f, -260.f}, {760.f, 170.f},
+    auto& stop = UiElements::Button("StopButton", panel, UiElements::CENTER, {0.f, -300.f}, {760.f, 170.f},
                                     ScreenStyle::GREEN, "", ScreenStyle::BUTTON_SIZE);
     UiElements::Label("Caption", stop.GetGameObject(), UiElements::CENTER, {-170.f, 0.f}, {380.f, 170.f},
                       "WATCH AD", ScreenStyle::BUTTON_SIZE, ScreenStyle::TEXT, true);

@@ -3,8 +3,6 @@
 
 #include <stdexcept>
 
-namespace HXUL::Manager {
-
 HXSystemMessageManager::HXSystemMessageManager(std::unique_ptr<Engine::GameObject> prefab,
                                                Engine::Transform* parent)
     : _prefab(std::move(prefab)), _parent(parent != nullptr ? &parent->GetGameObject() : nullptr) {}
@@ -28,5 +26,3 @@ Engine::Text* HXSystemMessageManager::Show(const std::string& message) {
 void HXSystemMessageManager::OnDestroy() {
     if (_inst == this) _inst = nullptr;
 }
-
-}  // namespace HXUL::Manager

@@ -9,8 +9,6 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 
-namespace HXUL::Manager {
-
 class HXSystemMessageManager final : public Engine::Component {
   public:
     HXSystemMessageManager(std::unique_ptr<Engine::GameObject> prefab, Engine::Transform* parent);
@@ -33,5 +31,3 @@ class HXSystemMessageManager final : public Engine::Component {
     std::unique_ptr<Engine::GameObject> _prefab;
     Engine::Handle<Engine::GameObject> _parent;
 };
-
-}  // namespace HXUL::Manager

@@ -8,7 +8,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
@@ -52,7 +52,7 @@ class Thrower : public Component {
     std::string _hook;
 };
 
-class ThrowingService : public RuntimeSystem {
+class ThrowingService : public RuntimeService {
   public:
     static inline std::string hook;
     void ReadInput() override { Fail("ReadInput"); }
@@ -120,7 +120,9 @@ TEST_F(HookGuardTest, EveryComponentHookThatThrowsIsLoggedAndTheGameGoesOn) {
             EXPECT_FALSE(handle) << "a throwing destroy hook leaves its object alive";
         } else {
             // Frame hooks keep running after a failure; the clock is back to frame time after a physics step.
-            if (thrower->Enabled()) EXPECT_FLOAT_EQ(thrower->deltaSeenInUpdate, FRAME) << c.hook;
+            if (thrower->Enabled()) {
+                EXPECT_FLOAT_EQ(thrower->deltaSeenInUpdate, FRAME) << c.hook;
+            }
             DestroyImmediate(&object);
         }
     }

@@ -17,6 +17,7 @@
 #include "shell/common/HXCommon.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/prefs/Prefs.h"
+#include "shell/prefs/SaveLoadManager.h"
 #include "shell/time/NTP.h"
 #include "shell/time/TimeManager.h"
 #include "support/TimeStampServer.h"
@@ -60,10 +61,12 @@ class StartUpTest : public ::testing::Test {
     }
 
     // A fresh process start on the same store.
-    void Launch(std::optional<std::string> endpoint = std::nullopt) {
+    void Launch(std::optional<std::string> endpoint = std::nullopt,
+                ApplicationStart::Settings settings = {}) {
         _runtime.reset();
         _runtime.emplace();
-        ApplicationStart::Run({std::move(endpoint), std::nullopt, std::nullopt});
+        settings.timeEndpoint = std::move(endpoint);
+        ApplicationStart::Run(settings);
     }
 
     // Steps in real time (answers come from another thread) until the condition holds.
@@ -97,6 +100,9 @@ TEST_F(StartUpTest, FirstLaunchWritesAFreshRecordBeforeAskingTheTimeThenShowsThe
     // The record is made as soon as the managers are up; the time answer comes a frame later.
     ASSERT_TRUE(StepUntil([] { return HXCommon::Inst()->ResourceManager != nullptr; }));
     EXPECT_FALSE(Initialized());
+    // Saving from the queue waits for the trusted clock.
+    ASSERT_NE(HXUL::Manager::SaveLoadManager::Inst(), nullptr);
+    EXPECT_FALSE(HXUL::Manager::SaveLoadManager::Inst()->Initialized());
     const std::optional<HXAppData> first = StoredRecord();
     ASSERT_TRUE(first.has_value());
     EXPECT_FALSE(_store.HasPendingWrites());
@@ -112,6 +118,19 @@ TEST_F(StartUpTest, FirstLaunchWritesAFreshRecordBeforeAskingTheTimeThenShowsThe
     EXPECT_EQ(LoadingManager::Inst()->CurrentName(), "MainGame");
     EXPECT_EQ(LoadingManager::Inst()->PreviousName(), "Title");
     EXPECT_TRUE(HXUL::Manager::TimeManager::Inst()->Initialized());
+    EXPECT_TRUE(HXUL::Manager::SaveLoadManager::Inst()->Initialized());
+}
+
+TEST_F(StartUpTest, AccountKeysComeFromTheSettingsAndAreNeverLogged) {
+    Launch(std::nullopt, {std::nullopt, "ads-key-0123456789", "attribution-key-0123456789abcdef"});
+    ASSERT_TRUE(StepUntil(TitleIsShown));
+    EXPECT_EQ(HXAppDefine::ADS_APP_KEY(), "ads-key-0123456789");
+    EXPECT_EQ(HXAppDefine::ATTRIBUTION_KEY(), "attribution-key-0123456789abcdef");
+    for (const auto& line : _log.Lines()) {
+        EXPECT_EQ(line.text.find("key-0123456789"), std::string::npos) << line.text;
+    }
+    Launch();
+    EXPECT_EQ(HXAppDefine::ATTRIBUTION_KEY(), "");
 }
 
 TEST_F(StartUpTest, SecondLaunchKeepsTheRecordAndTakesTheTrustedTime) {

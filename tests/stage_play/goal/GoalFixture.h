@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "stage_play/enemy/EnemyModel.h"
 #include "stage_play/soldier/Soldier.h"
 #include "stage_play/soldier/SoldierModel.h"
+#include "support/AssetRootScope.h"
 #include "support/RuntimeFixture.h"
 
 // Held apart so that it outlives the runtime: the win and the loss save the player record.
@@ -26,6 +28,7 @@ struct GoalFixtureStore {
     GoalFixtureStore() { Engine::KeyValueStore::SetCurrent(&store); }
     ~GoalFixtureStore() { Engine::KeyValueStore::SetCurrent(nullptr); }
     Engine::KeyValueStore store;
+    AssetRootScope assetRoot{std::filesystem::path(TR_SOURCE_DIR) / "assets"};
 };
 
 class GoalFixture : public GoalFixtureStore, public RuntimeFixture {
@@ -50,7 +53,8 @@ class GoalFixture : public GoalFixtureStore, public RuntimeFixture {
         stage->Construct();
         enemy = &Assets::MainGame::InGame::Enemies::EnemyModel::Build(*goal->Enemy());
         reader = std::make_unique<ExistStageObjectReader>(*stage);
-        InGameSettings settings;
+        // The authored records, with the soldiers and the giant the tests need.
+        InGameSettings settings = InGameSettings::LoadAsset();
         settings.EnemySettings = std::make_shared<EnemySettings>(enemySettings);
         auto soldiers = std::make_shared<SoldierSettings>();
         soldiers->Datas = {{10.f, 2.f}, {20.f, 4.f}, {40.f, 8.f}, {80.f, 16.f}};
@@ -58,9 +62,8 @@ class GoalFixture : public GoalFixtureStore, public RuntimeFixture {
         settings.SoldierSettings = soldiers;
         driver = &Engine::GameObject::Create("GameSceneManager")
                       .AddComponent<Assets::MainGame::GameSceneManager>();
-        driver->Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, settings,
-                           AdModeSettings{},
-                           reader.get(), nullptr);
+        driver->Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           settings, AdModeSettings{}, reader.get(), nullptr);
         Step();
     }
 

@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "platform/math/Rotation.h"
+#include "progress/UserData.h"
 #include "shell/screens/ScreenFixture.h"
 #include "shell/screens/build/UIRewardBuilder.h"
 #include "shell/screens/reward/RatioRoulette.h"
+#include "shell/screens/reward/UIResult.h"
 #include "shell/screens/reward/UIReward.h"
 
 using UITemplate::UIReward;
@@ -144,4 +146,28 @@ TEST_F(RewardScreen, RouletteBreakStopsWithoutAResult) {
     EXPECT_FALSE(Roulette().IsRunning());
     Step(5);
     EXPECT_EQ(results, 0);
+}
+
+TEST_F(RewardScreen, TemplateResultScreenAdvancesTheStageOnConfirm) {
+    const float coinBefore = User::Data::Coin;
+    const int stageBefore = User::Data::StageID;
+    User::Data::Coin = 700.f;
+    User::Data::StageID = 4;
+    Engine::GameObject& holder = MakeElement("UIResult", Canvas(), {0.f, 0.f}, {10.f, 10.f});
+    holder.AddComponent<UITemplate::UIResult>(&reward);
+    EXPECT_TRUE(reward.GetGameObject().ActiveSelf());
+    EXPECT_EQ(Shown("HoldCoinView"), "700");
+
+    // No advertisement manager in the scene: the ad is reported as not watched and the arrow swings on.
+    ASSERT_TRUE(Press("StopButton"));
+    Step(2);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "no advertisement manager"));
+    StepSeconds(2.f);
+    ASSERT_TRUE(Press("GetCoinButton"));
+    Step();
+    EXPECT_FLOAT_EQ(User::Data::Coin, 700.f);
+    EXPECT_EQ(User::Data::StageID, 5);
+    EXPECT_EQ(Store().GetInt("User+Data_StageID"), 5);
+    User::Data::Coin = coinBefore;
+    User::Data::StageID = stageBefore;
 }

@@ -1,0 +1,64 @@
+// Shader compilation and uniforms.
+#include "render/gl/GlProgram.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Render {
+namespace {
+
+GLuint Compile(GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_FALSE) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    _program = glCreateProgram();
+    glAttachShader(_program, vertex);
+    glAttachShader(_program, fragment);
+    glLinkProgram(_program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
+    if (ok == GL_FALSE) {
+        char log[2048] = {};
+        glGetProgramInfoLog(_program, sizeof log, nullptr, log);
+        glDeleteProgram(_program);
+        throw std::runtime_error(std::string("shader program does not link: ") + log);
+    }
+}
+
+GlProgram::~GlProgram() {
+    glDeleteProgram(_program);
+}
+
+GLint GlProgram::Location(const char* name) {
+    auto found = _locations.find(name);
+    if (found != _locations.end()) return found->second;
+    const GLint location = glGetUniformLocation(_program, name);
+    _locations.emplace(name, location);
+    return location;
+}
+
+void GlProgram::Set(const char* name, const Engine::Matrix4& value) {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+}  // namespace Render

@@ -1,0 +1,204 @@
+// GLSL sources of the renderer's programs (OpenGL 3.3 core).
+#pragma once
+
+namespace Render::Shaders {
+
+// Lit meshes, one instance per renderer: model matrix, colour and texture offset per instance.
+inline constexpr const char* MESH_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec2 aUvOffset;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLight;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vUv = aUv + aUvOffset;
+    vColor = aColor;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* MESH_FRAGMENT = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLight;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uFogColor;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+float Shadow(vec3 normal) {
+    vec3 light = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (light.x <= 0.0 || light.x >= 1.0 || light.y <= 0.0 || light.y >= 1.0 || light.z >= 1.0) return 1.0;
+    float bias = 0.0015 + 0.003 * (1.0 - abs(dot(normal, uSunDirection)));
+    float lit = 0.0;
+    for (int y = -1; y <= 1; y += 2)
+        for (int x = -1; x <= 1; x += 2)
+            lit += texture(uShadowMap, vec3(light.xy + vec2(x, y) * uShadowTexel, light.z - bias));
+    return lit * 0.25;
+}
+void main() {
+    vec3 normal = normalize(vNormal);
+    if (!gl_FrontFacing) normal = -normal;
+    vec4 albedo = vColor * texture(uTexture, vUv);
+    float sun = max(dot(normal, -uSunDirection), 0.0);
+    float shadow = sun > 0.0 ? Shadow(normal) : 1.0;
+    vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
+    vec3 lit = albedo.rgb * (ambient + uSunColor * sun * shadow);
+    float distance = length(vWorld - uCameraPosition);
+    float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    fragColor = vec4(mix(lit, uFogColor, fog * fog), albedo.a);
+}
+)";
+
+// Depth only, from the sun, for the shadow map.
+inline constexpr const char* SHADOW_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* SHADOW_FRAGMENT = R"(#version 330 core
+void main() {}
+)";
+
+// The sky behind everything: a gradient from horizon to zenith with a glow around the sun.
+inline constexpr const char* SKY_VERTEX = R"(#version 330 core
+out vec2 vClip;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vClip = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* SKY_FRAGMENT = R"(#version 330 core
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uHorizonColor;
+uniform vec3 uZenithColor;
+uniform vec3 uGroundColor;
+uniform vec3 uSunDirection;
+out vec4 fragColor;
+void main() {
+    vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = ray.y;
+    vec3 color = up >= 0.0 ? mix(uHorizonColor, uZenithColor, pow(up, 0.6))
+                           : mix(uHorizonColor, uGroundColor, clamp(-up * 4.0, 0.0, 1.0));
+    float glow = max(dot(ray, -uSunDirection), 0.0);
+    color += vec3(1.0, 0.9, 0.7) * (pow(glow, 64.0) * 0.6 + pow(glow, 8.0) * 0.12);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Unlit coloured geometry in the world: line strips, debug lines.
+inline constexpr const char* COLOR_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* COLOR_FRAGMENT = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// Particles: camera-facing soft discs, one instance each (centre, size, colour).
+inline constexpr const char* PARTICLE_VERTEX = R"(#version 330 core
+layout(location = 0) in vec4 aCenterSize;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
+    vCorner = corner;
+    vColor = aColor;
+    vec3 world = aCenterSize.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * aCenterSize.w * 0.5;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* PARTICLE_FRAGMENT = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float edge = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
+    if (edge <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+// Textured, coloured triangles: UI images, text glyphs (alpha from the glyph atlas) and world labels.
+inline constexpr const char* QUAD_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGlyph;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vGlyph;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vGlyph = aGlyph;
+    gl_Position = uProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* QUAD_FRAGMENT = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vGlyph;
+uniform sampler2D uTexture;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    if (vGlyph > 0.5) fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    else fragColor = vColor * texture(uTexture, vUv);
+    if (fragColor.a <= 0.002) discard;
+}
+)";
+
+}  // namespace Render::Shaders

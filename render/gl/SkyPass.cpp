@@ -1,0 +1,32 @@
+// Sky drawing.
+#include "render/gl/SkyPass.h"
+
+#include "render/gl/Shaders.h"
+
+namespace Render {
+
+SkyPass::SkyPass() : _program(Shaders::SKY_VERTEX, Shaders::SKY_FRAGMENT) {
+    glGenVertexArrays(1, &_vertexArray);
+}
+
+SkyPass::~SkyPass() {
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void SkyPass::Draw(const FrameView& view, const Lighting& lighting) {
+    _program.Use();
+    _program.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+    _program.Set("uHorizonColor", lighting.horizonColor);
+    _program.Set("uZenithColor", lighting.zenithColor);
+    _program.Set("uGroundColor", lighting.groundColor * 0.8f);
+    _program.Set("uSunDirection", lighting.sunDirection);
+    // At the far plane, behind whatever the scene draws; no depth written.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(_vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+}  // namespace Render

@@ -1,0 +1,47 @@
+// World labels.
+#include "render/ui/LabelPass.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/WorldLabel.h"
+#include "render/text/GlyphAtlas.h"
+#include "render/text/TextLayout.h"
+#include "render/ui/QuadBatch.h"
+
+namespace Render {
+
+void LabelPass::Draw(const FrameView& view, FrameCounters& counters) {
+    const auto labels = Engine::GameObject::FindObjectsOfType<Engine::WorldLabel>();
+    if (labels.empty()) return;
+    _batch.Begin(view.viewProjection, _atlas.Texture(), counters);
+    const float pixelsAtUnitDistance =
+        view.viewportHeight / (2.f * std::tan(glm::radians(view.fieldOfView) * 0.5f));
+    for (const Engine::WorldLabel* label : labels) {
+        if (!label->IsActiveAndEnabled() || label->GetText().empty()) continue;
+        const Engine::Transform& transform = label->GetTransform();
+        const Engine::Vector3 center = transform.Position();
+        const float depth = glm::dot(center - view.position, view.forward);
+        if (depth <= 0.1f) continue;
+        const Engine::Vector3 right = label->FacesCamera() ? view.right : transform.Right();
+        const Engine::Vector3 up = label->FacesCamera() ? view.up : transform.Up();
+        const float scale = glm::length(transform.LocalToWorldMatrix()[0]);
+        TextBox box;
+        box.horizontal = label->GetAlignment();
+        // Rasterised in steps of a quarter octave, so a label moving in depth does not fill the atlas.
+        const float wanted = pixelsAtUnitDistance * scale / depth;
+        box.pixelsPerUnit = std::exp2(std::round(std::log2(std::max(wanted, 1.f)) * 4.f) / 4.f);
+        box.color = label->GetColor();
+        box.fontSize = label->Size();
+        for (const GlyphQuad& quad : _layout.Layout(label->Lines(), box)) {
+            const auto at = [&](float x, float y) { return center + (right * x + up * y) * scale; };
+            _batch.AddGlyph({at(quad.min.x, quad.min.y), at(quad.min.x, quad.max.y),
+                             at(quad.max.x, quad.max.y), at(quad.max.x, quad.min.y)},
+                            quad.uvTopLeft, quad.uvBottomRight, quad.color);
+        }
+        ++counters.labels;
+    }
+    _batch.Flush();
+}
+
+}  // namespace Render

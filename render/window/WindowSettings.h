@@ -1,0 +1,18 @@
+// How the game window is opened and where its pictures go.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace Render {
+
+struct WindowSettings {
+    // The game's screen in pixels; the window opens at this size and keeps its aspect when resized.
+    int width = 540;
+    int height = 960;
+    bool vsync = true;
+    // F12 screenshots are written here.
+    std::filesystem::path dataDir = ".";
+};
+
+}  // namespace Render

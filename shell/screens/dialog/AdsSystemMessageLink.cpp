@@ -1,0 +1,22 @@
+// Gives the advertisement manager the toast for its messages.
+#include "shell/screens/dialog/AdsSystemMessageLink.h"
+
+#include "services/ads/AdsManager.h"
+#include "shell/screens/dialog/SystemMessage.h"
+
+namespace HXUL::Utils {
+
+void AdsSystemMessageLink::Start() {
+    StartRoutine(Link());
+}
+
+Engine::Routine AdsSystemMessageLink::Link() {
+    using HXUL::Manager::AdsManager;
+    co_await Engine::WaitUntil([] { return AdsManager::Inst() != nullptr; });
+    AdsManager::Inst()->SetSystemMessageAction(
+        [](const std::string& message, float showSeconds, float fadeSeconds, float backgroundAlpha) {
+            SystemMessage::Start(message, showSeconds, fadeSeconds, backgroundAlpha);
+        });
+}
+
+}  // namespace HXUL::Utils

@@ -1,0 +1,229 @@
+// The window under a real (or virtual) X server: the test scene's picture, the letterbox, desktop keys.
+#include "render/window/GameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputService.h"
+#include "platform/input/Screen.h"
+#include "render/FrameRenderer.h"
+#include "render/gl/PngFile.h"
+#include "render/test_scene/RenderTestScene.h"
+#include "support/Recorder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Render::RgbaImage;
+
+struct Region {
+    int x0, y0, x1, y1;
+};
+
+int CountPixels(const RgbaImage& image, Region region, bool (*test)(const std::uint8_t*)) {
+    int count = 0;
+    for (int y = region.y0; y < region.y1; ++y) {
+        for (int x = region.x0; x < region.x1; ++x) count += test(image.At(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+bool IsBlack(const std::uint8_t* p) {
+    return p[0] < 3 && p[1] < 3 && p[2] < 3;
+}
+bool IsDark(const std::uint8_t* p) {
+    return p[0] < 90 && p[1] < 90 && p[2] < 120;
+}
+bool IsBright(const std::uint8_t* p) {
+    return p[0] > 215 && p[1] > 215 && p[2] > 215;
+}
+
+// The window tests need a display; run from the plain test preset (no display) they are skipped, and
+// under the virtual X server test, which sets TR_REQUIRE_WINDOW, a missing window fails.
+class GameWindowTest : public ::testing::Test {
+  protected:
+    static constexpr int WIDTH = 540;
+    static constexpr int HEIGHT = 960;
+
+    void SetUp() override {
+        Engine::Screen::SetSize(WIDTH, HEIGHT);
+        Render::WindowSettings settings;
+        settings.vsync = false;
+        settings.dataDir = dir.Path() / "data";
+        std::string whyNot;
+        window = Render::GameWindow::Open(settings, whyNot);
+        if (window == nullptr) {
+            if (std::getenv("TR_REQUIRE_WINDOW") != nullptr) FAIL() << whyNot;
+            GTEST_SKIP() << whyNot;
+        }
+        runtime.emplace();
+        window->Attach(*runtime);
+        Render::RenderTestScene::Register();
+        runtime->Scenes().LoadSceneNow(Render::RenderTestScene::NAME);
+    }
+
+    void TearDown() override {
+        runtime.reset();
+        window.reset();
+        Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) window->Frame(*runtime);
+    }
+
+    RgbaImage Picture(const std::string& name) {
+        const auto path = dir.Path() / name;
+        EXPECT_TRUE(window->WriteScreenshot(path));
+        // To look at the pictures: TR_KEEP_PICTURES=DIR keeps a copy of each.
+        if (const char* keep = std::getenv("TR_KEEP_PICTURES")) {
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        auto image = Render::PngFile::Read(path);
+        EXPECT_TRUE(image.has_value());
+        return image.value_or(RgbaImage{});
+    }
+
+    static void Press(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+
+    TestSupport::TempDir dir;
+    // Outlives the runtime, as the game's window does.
+    std::unique_ptr<Render::GameWindow> window;
+    std::optional<Engine::Runtime> runtime;
+};
+
+TEST_F(GameWindowTest, DrawsTheTestSceneAsARealPictureWithItsText) {
+    Frames(10);
+    const RgbaImage picture = Picture("scene.png");
+    ASSERT_EQ(picture.width, WIDTH);
+    ASSERT_EQ(picture.height, HEIGHT);
+    const Region all{0, 0, WIDTH, HEIGHT};
+    EXPECT_EQ(CountPixels(picture, all, IsBlack), 0) << "a portrait window has no bars";
+    std::set<int> colours;
+    for (int y = 0; y < HEIGHT; y += 3) {
+        for (int x = 0; x < WIDTH; x += 3) {
+            const std::uint8_t* p = picture.At(x, y);
+            colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+        }
+    }
+    EXPECT_GT(colours.size(), 300u) << "not a flat picture";
+
+    // The stage title is light text on the dark top bar.
+    const int titleY = static_cast<int>((1.f - Render::RenderTestScene::TITLE_LABEL_HEIGHT) * HEIGHT);
+    const Region title{WIDTH / 2 - 175, titleY - 28, WIDTH / 2 + 175, titleY + 28};
+    EXPECT_GT(CountPixels(picture, title, IsBright), 300);
+    // The Japanese message is dark text on a light panel; with the label switched off the panel is plain.
+    const int messageY = static_cast<int>((1.f - Render::RenderTestScene::JAPANESE_LABEL_HEIGHT) * HEIGHT);
+    const Region message{WIDTH / 2 - 200, messageY - 45, WIDTH / 2 + 200, messageY + 10};
+    const int withText = CountPixels(picture, message, IsDark);
+    Engine::GameObject::Find("MessageText")->SetActive(false);
+    Frames(1);
+    const int withoutText = CountPixels(Picture("no-text.png"), message, IsDark);
+    EXPECT_GT(withText, 400);
+    EXPECT_LT(withoutText, withText / 20);
+}
+
+TEST_F(GameWindowTest, ALandscapeWindowLetterboxesThePortraitPicture) {
+    window->SetSize(960, 540);
+    Frames(5);
+    ASSERT_EQ(window->DrawableSize(), std::make_pair(960, 540));
+    const RgbaImage picture = Picture("landscape.png");
+    ASSERT_EQ(picture.width, 960);
+    // Bars of 328 pixels each side of a 304 x 540 picture.
+    EXPECT_EQ(CountPixels(picture, {0, 0, 320, 540}, IsBlack), 320 * 540);
+    EXPECT_EQ(CountPixels(picture, {640, 0, 960, 540}, IsBlack), 320 * 540);
+    EXPECT_EQ(CountPixels(picture, {336, 0, 624, 540}, IsBlack), 0);
+}
+
+TEST_F(GameWindowTest, EscPausesAndHoldsTheGameUntilPressedAgain) {
+    std::vector<std::string> log;
+    Engine::GameObject::Create("Listener").AddComponent<Recorder>(&log);
+    Frames(2);
+    log.clear();
+    Press(SDLK_ESCAPE);
+    Frames(1);
+    ASSERT_TRUE(window->Paused());
+    const auto frozenAt = Engine::Time::FrameCount();
+    Frames(3);
+    EXPECT_EQ(Engine::Time::FrameCount(), frozenAt);
+    Press(SDLK_ESCAPE);
+    Frames(2);
+    EXPECT_FALSE(window->Paused());
+    EXPECT_GT(Engine::Time::FrameCount(), frozenAt);
+    std::vector<std::string> notifications;
+    for (const auto& line : log) {
+        if (line.find("Pause") != std::string::npos || line.find("Resume") != std::string::npos)
+            notifications.push_back(line);
+    }
+    EXPECT_EQ(notifications, (std::vector<std::string>{"r.Pause", "r.Resume"}));
+}
+
+TEST_F(GameWindowTest, FunctionKeysShowTheOverlayAndWriteScreenshots) {
+    auto& renderer = runtime->Service<Render::FrameRenderer>();
+    Press(SDLK_F3);
+    Frames(2);
+    EXPECT_TRUE(renderer.OverlayShown());
+    EXPECT_GT(renderer.LastCounters().drawCalls, 5);
+    Press(SDLK_F12);
+    Frames(1);
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "data")) {
+        pictures += entry.path().extension() == ".png" && Render::PngFile::Read(entry.path()) ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(GameWindowTest, TheLeftButtonIsTouchZeroAndClosingQuits) {
+    // The X server's own pointer events (entering the window) come first.
+    Frames(2);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 200;
+    SDL_PushEvent(&down);
+    Frames(1);
+    const auto& touches = runtime->Service<Engine::InputService>().Touches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].fingerId, 0);
+    EXPECT_FLOAT_EQ(touches[0].position.x, 100.f);
+    EXPECT_FLOAT_EQ(touches[0].position.y, HEIGHT - 200.f);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Frames(1);
+    EXPECT_TRUE(runtime->QuitRequested());
+}
+
+TEST(GameWindowOpenTest, WithoutADisplayNoWindowOpensAndTheReasonSaysSo) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(name);
+    }
+    std::string whyNot;
+    EXPECT_EQ(Render::GameWindow::Open({}, whyNot), nullptr);
+    EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+    }
+}
+
+}  // namespace
