@@ -22,6 +22,7 @@
 #include "shell/common/HXCommon.h"
 #include "shell/loading/LoadingManager.h"
 #include "stage_play/driver/RunTally.h"
+#include "stage_play/ui/UIGaming.h"
 #include "toolkit/input/MultiTouchController.h"
 #include "toolkit/util/Util.h"
 
@@ -185,6 +186,7 @@ void GameSceneManager::BeginGoalReady() {
 
 void GameSceneManager::EnterGoalGame() {
     State().Phase = Phase::GOAL_GAME_START;
+    if (UI::UIGaming* panel = UI::UIGaming::Inst.Get()) panel->Activte();
 }
 
 void GameSceneManager::BeginGoalGame() {
@@ -198,6 +200,7 @@ Engine::RoutineHandle GameSceneManager::StartGameFinish(bool win) {
 Engine::Routine GameSceneManager::GameFinish(bool win) {
     if (State().Phase == Phase::RESULT) co_return;
     StopManualVibrate();
+    if (UI::UIGaming* panel = UI::UIGaming::Inst.Get()) panel->Close();
     State().Phase = Phase::RESULT;
     if (_uiMain) _uiMain->Close();
     if (win) {

@@ -105,6 +105,12 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
         Step();
     }
 
+    // The authored catalogue and settings, as the game plays them.
+    void RegisterAuthored() {
+        assets = Assets::MainGame::Scene::MainGameAssets::Load();
+        Assets::MainGame::Scene::MainGameScene::Register(assets);
+    }
+
     void Register(const std::string& stageJson) {
         Assets::MainGame::InGame::Stages::StageDatabase db;
         db.Add(1, Assets::MainGame::InGame::Stages::StageFileReader::Read(stageJson, "test stage"));
