@@ -108,3 +108,16 @@ TEST_F(RunFlow, OnStageTwoNoPlayTimeEventIsSent) {
     for (const auto& event : Analytics().events)
         EXPECT_EQ(event.name.rfind("ProtoTest_PlayTime", 0), std::string::npos);
 }
+
+TEST_F(RunFlow, ASceneEndingWhileTheRewardScreenWaitsTakesItsWaitingRoutinesWithIt) {
+    Launch(Stage("", SHORT_ROAD));
+    RunToTheGoal();
+    Driver().BeginGoalGame();
+    Assets::MainGame::InGame::Enemies::Enemy::Inst->Damage(1e9f);
+    Step(30);
+    // The finish routine waits on the reward screen when the scene goes under it.
+    Engine::SceneManager::Get().LoadSceneNow(Assets::MainGame::Scene::MainGameScene::NAME);
+    StepUntil([&] { return TitleShown(); });
+    EXPECT_EQ(CurrentPhase(), Phase::START);
+    EXPECT_EQ(User::Data::StageID, 1) << "an unconfirmed reward pays nothing";
+}
