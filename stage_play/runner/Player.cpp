@@ -333,7 +333,7 @@ Engine::Routine Player::Miss() {
     if (_resultState == ResultState::Miss) co_return;
     _resultState = ResultState::Miss;
     co_await Engine::WaitSeconds(MISS_DELAY_SECONDS);
-    co_await Engine::WaitFor(_gameManager->StartGameFinish(false));
+    co_await _gameManager->GameFinish(false);
 }
 
 }  // namespace Assets::MainGame::InGame::Players
