@@ -116,8 +116,6 @@ void FrameRenderer::Render() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
-    // Meshes wind clockwise seen from the front; the lit shader turns the normals of back faces.
-    glFrontFace(GL_CW);
     if (const Engine::Camera* camera = Engine::Camera::Main()) {
         const Engine::Transform& transform = camera->GetTransform();
         FrameView view;
@@ -130,15 +128,18 @@ void FrameRenderer::Render() {
         view.pixelScale = pixelScale;
         view.viewportHeight = static_cast<float>(viewport.height);
 
-        gl.scene.Collect(gl.meshes, gl.textures);
         // The shadowed square sits ahead of the camera, where the play is.
         const Engine::Vector3 focus = view.position + view.forward * (ShadowMap::HALF_EXTENT * 0.6f);
         const Engine::Matrix4 light = ShadowMap::LightViewProjection(focus, _lighting.sunDirection);
+        // Past the end of the fog everything is the horizon's colour, like the sky behind it.
+        gl.scene.Collect(gl.meshes, gl.textures, view, light, _lighting.fogRange.y);
         gl.shadows.Begin();
         gl.scene.DrawShadows(light, _counters);
         useViewport();
+        gl.scene.DrawOpaque(view, _lighting, light, gl.shadows, _counters);
+        // After the solids, so only the sky left showing is shaded.
         gl.sky.Draw(view, _lighting);
-        gl.scene.Draw(view, _lighting, light, gl.shadows, _counters);
+        gl.scene.DrawTransparent(_counters);
         gl.lines.DrawLineRenderers(view, _counters);
         gl.particles.Draw(view, _counters);
         glEnable(GL_BLEND);

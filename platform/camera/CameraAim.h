@@ -22,8 +22,6 @@ class CameraAim : public Cloneable<CameraAim, Component> {
     Quaternion Aim(const Vector3& cameraPosition, const Quaternion& current, float deltaTime,
                    bool snap) const;
 
-    void RemapReferences(const CloneMap& map) override { _target.Remap(map); }
-
   private:
     Handle<GameObject> _target;
     Vector3 _trackedOffset{0.f};

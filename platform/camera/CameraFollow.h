@@ -30,8 +30,6 @@ class CameraFollow : public Cloneable<CameraFollow, Component> {
     // Where the camera stands this frame, moving from current; without damping when snap.
     Vector3 Place(const Vector3& current, float deltaTime, bool snap) const;
 
-    void RemapReferences(const CloneMap& map) override { _target.Remap(map); }
-
   private:
     Quaternion SpaceRotation(const Transform& target) const;
 

@@ -71,7 +71,12 @@ GameObject& GameObject::Instantiate(const GameObject& original, Transform* paren
 GameObject& GameObject::InstantiateMapped(const GameObject& original, Transform* parent,
                                           bool worldPositionStays, CloneMap& map) {
     Scene* scene = parent != nullptr ? parent->GetGameObject()._scene : &SceneManager::Get().CreationScene();
-    std::unique_ptr<GameObject> owned = original.CloneTree(scene, map);
+    std::unique_ptr<GameObject> owned;
+    {
+        CloneScope handles;
+        owned = original.CloneTree(scene, map);
+        handles.RemapAll(map);
+    }
     GameObject& clone = *owned;
     for (auto& [source, copy] : map) {
         if (auto* component = dynamic_cast<Component*>(copy)) component->RemapReferences(map);

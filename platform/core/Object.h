@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/CloneScope.h"
+
 namespace Engine {
 
 class Object;
@@ -37,34 +39,56 @@ class Object {
     bool _tornDown = false;
 };
 
-// Maps template objects to their clones while a subtree is copied.
-using CloneMap = std::unordered_map<const Object*, Object*>;
+// The untyped part of a handle; every one made while a template is copied is remapped onto the copy.
+class HandleBase {
+  public:
+    // Points at the clone of its target when the target was copied too.
+    void Remap(const CloneMap& map) {
+        Object* current = Target();
+        if (current == nullptr) return;
+        auto found = map.find(current);
+        if (found != map.end()) _token = found->second->Token();
+    }
+
+  protected:
+    HandleBase() { CloneScope::Track(this); }
+    explicit HandleBase(std::shared_ptr<ObjectToken> token) : _token(std::move(token)) {
+        CloneScope::Track(this);
+    }
+    HandleBase(const HandleBase& other) : _token(other._token) { CloneScope::Track(this); }
+    HandleBase(HandleBase&& other) noexcept : _token(std::move(other._token)) { CloneScope::Track(this); }
+    HandleBase& operator=(const HandleBase& other) {
+        _token = other._token;
+        CloneScope::Track(this);
+        return *this;
+    }
+    HandleBase& operator=(HandleBase&& other) noexcept {
+        _token = std::move(other._token);
+        CloneScope::Track(this);
+        return *this;
+    }
+    ~HandleBase() { CloneScope::Forget(this); }
+
+    Object* Target() const { return _token && _token->target != nullptr ? _token->target : nullptr; }
+
+  private:
+    std::shared_ptr<ObjectToken> _token;
+};
 
 // A weak reference that reads as null once its object is gone.
 template <class T>
-class Handle {
+class Handle : public HandleBase {
   public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* object) : _token(object != nullptr ? object->Token() : nullptr) {}
+    Handle(T* object) : HandleBase(object != nullptr ? object->Token() : nullptr) {}
 
-    T* Get() const { return _token && _token->target != nullptr ? static_cast<T*>(_token->target) : nullptr; }
+    T* Get() const { return static_cast<T*>(Target()); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
-
-    // After a clone, points at the clone of its target when the target was copied too.
-    void Remap(const CloneMap& map) {
-        T* current = Get();
-        if (current == nullptr) return;
-        auto found = map.find(current);
-        if (found != map.end()) *this = Handle(static_cast<T*>(found->second));
-    }
-
-  private:
-    std::shared_ptr<ObjectToken> _token;
 };
 
 }  // namespace Engine

@@ -19,7 +19,7 @@ namespace Engine {
 Runtime::Runtime() {
     if (_current != nullptr) throw std::logic_error("a runtime already exists");
     _current = this;
-    Time::Reset();
+    RuntimeState::MakeCurrent(&_state);
     _posted = std::make_unique<MainThreadQueue>();
     _routines = std::make_unique<RoutineScheduler>();
     _scenes = std::make_unique<SceneManager>();
@@ -33,6 +33,8 @@ Runtime::~Runtime() {
     _routines->StopAll();
     _scenes.reset();
     DestroyServices();
+    _routines.reset();
+    RuntimeState::MakeCurrent(nullptr);
     _current = nullptr;
 }
 
@@ -154,16 +156,16 @@ void Runtime::RunHook(ComponentList& list, std::uint8_t unusedBit, const char* h
 void Runtime::RunPhysicsSteps() {
     // The clock reads the fixed step only while a step runs, whatever a hook does.
     struct PhysicsStepScope {
-        PhysicsStepScope() { Time::_inPhysicsStep = true; }
-        ~PhysicsStepScope() { Time::_inPhysicsStep = false; }
+        PhysicsStepScope() { Time::State().inPhysicsStep = true; }
+        ~PhysicsStepScope() { Time::State().inPhysicsStep = false; }
         PhysicsStepScope(const PhysicsStepScope&) = delete;
         PhysicsStepScope& operator=(const PhysicsStepScope&) = delete;
     };
-    _physicsAccumulator += Time::_deltaTime;
+    _physicsAccumulator += Time::State().deltaTime;
     // A little slack so 0.02 s frames step exactly once despite rounding.
     constexpr double SLACK = 1e-7;
     // Each step is FIXED_DELTA_TIME of game time, so a slowed game steps less often.
-    while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME && Time::_timeScale > 0.f) {
+    while (_physicsAccumulator + SLACK >= Time::FIXED_DELTA_TIME && Time::State().timeScale > 0.f) {
         _physicsAccumulator -= Time::FIXED_DELTA_TIME;
         {
             PhysicsStepScope inStep;
@@ -172,7 +174,7 @@ void Runtime::RunPhysicsSteps() {
             ForEachService("PhysicsStep",
                            [](RuntimeService& service) { service.PhysicsStep(Time::FIXED_DELTA_TIME); });
         }
-        ++Time::_physicsStepCount;
+        ++Time::State().physicsStepCount;
         _routines->ResumePhysicsStepWaits();
     }
 }

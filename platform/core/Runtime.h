@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/RuntimeService.h"
+#include "platform/core/RuntimeState.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/ServiceSlot.h"
 
@@ -104,6 +105,9 @@ class Runtime {
     void CompactLists();
 
     static inline Runtime* _current = nullptr;
+
+    // First member, so it outlives everything that may read it while the runtime goes down.
+    RuntimeState _state;
 
     ComponentList _all{ComponentList::ALL};
     ComponentList _updates{ComponentList::UPDATE};

@@ -14,8 +14,7 @@ constexpr const char* EMPTY_SCENE = "Untitled";
 }
 
 std::map<std::string, SceneManager::Builder>& SceneManager::Builders() {
-    static std::map<std::string, Builder> builders;
-    return builders;
+    return RuntimeState::Get<BuilderRegistry>().builders;
 }
 
 void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/RuntimeState.h"
 
 namespace Engine {
 
@@ -39,7 +40,8 @@ class SceneManager {
     static constexpr const char* SURVIVOR_SCENE = "DontDestroyOnLoad";
 
     static SceneManager& Get();
-    // Builders are code, shared by every runtime of the process.
+    // Builders registered before a runtime starts serve every runtime after; ones registered while a
+    // runtime runs go with it.
     static void RegisterBuilder(const std::string& name, Builder builder);
     static bool HasBuilder(const std::string& name);
 
@@ -76,6 +78,10 @@ class SceneManager {
         std::string name;
         LoadSceneMode mode;
         SceneLoad load;
+    };
+    struct BuilderRegistry {
+        static constexpr bool FROM_LAUNCH = true;
+        std::map<std::string, Builder> builders;
     };
     static std::map<std::string, Builder>& Builders();
     void Unload(Scene& scene);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/core/RuntimeState.h"
+
 namespace Engine {
 
 class Time {
@@ -12,36 +14,42 @@ class Time {
     static constexpr float MAXIMUM_DELTA_TIME = 1.f / 3.f;
 
     // Game frame time; the fixed step while physics-step hooks run.
-    static float DeltaTime() { return _inPhysicsStep ? FIXED_DELTA_TIME : _deltaTime; }
-    static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
+    static float DeltaTime() {
+        const Clock& clock = State();
+        return clock.inPhysicsStep ? FIXED_DELTA_TIME : clock.deltaTime;
+    }
+    static float UnscaledDeltaTime() { return State().unscaledDeltaTime; }
     static float FixedDeltaTime() { return FIXED_DELTA_TIME; }
-    static float TimeScale() { return _timeScale; }
+    static float TimeScale() { return State().timeScale; }
     static void SetTimeScale(float scale);
     // Game time since start, scaled.
-    static float GameTime() { return static_cast<float>(_gameTime); }
-    static double GameTimePrecise() { return _gameTime; }
+    static float GameTime() { return static_cast<float>(State().gameTime); }
+    static double GameTimePrecise() { return State().gameTime; }
     // Real time since start: unscaled frame times summed (in a headless run, the fixed frame times).
-    static float RealTime() { return static_cast<float>(_realTime); }
-    static double RealTimePrecise() { return _realTime; }
-    static std::int64_t FrameCount() { return _frameCount; }
-    static std::int64_t PhysicsStepCount() { return _physicsStepCount; }
-    static int TargetFrameRate() { return _targetFrameRate; }
-    static void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+    static float RealTime() { return static_cast<float>(State().realTime); }
+    static double RealTimePrecise() { return State().realTime; }
+    static std::int64_t FrameCount() { return State().frameCount; }
+    static std::int64_t PhysicsStepCount() { return State().physicsStepCount; }
+    static int TargetFrameRate() { return State().targetFrameRate; }
+    static void SetTargetFrameRate(int rate) { State().targetFrameRate = rate; }
 
   private:
     friend class Runtime;
-    static void Reset();
-    static void BeginFrame(float unscaledFrameTime);
 
-    static inline float _deltaTime = 0.f;
-    static inline float _unscaledDeltaTime = 0.f;
-    static inline float _timeScale = 1.f;
-    static inline double _gameTime = 0.0;
-    static inline double _realTime = 0.0;
-    static inline std::int64_t _frameCount = 0;
-    static inline std::int64_t _physicsStepCount = 0;
-    static inline int _targetFrameRate = -1;
-    static inline bool _inPhysicsStep = false;
+    // Each runtime's clock starts at zero.
+    struct Clock {
+        float deltaTime = 0.f;
+        float unscaledDeltaTime = 0.f;
+        float timeScale = 1.f;
+        double gameTime = 0.0;
+        double realTime = 0.0;
+        std::int64_t frameCount = 0;
+        std::int64_t physicsStepCount = 0;
+        int targetFrameRate = -1;
+        bool inPhysicsStep = false;
+    };
+    static Clock& State() { return RuntimeState::Get<Clock>(); }
+    static void BeginFrame(float unscaledFrameTime);
 };
 
 }  // namespace Engine

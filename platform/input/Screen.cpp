@@ -11,8 +11,7 @@ void Screen::SetSize(int width, int height) {
         throw std::invalid_argument("screen size must be positive, got " + std::to_string(width) + "x" +
                                     std::to_string(height));
     }
-    _width = width;
-    _height = height;
+    State() = {width, height};
 }
 
 }  // namespace Engine

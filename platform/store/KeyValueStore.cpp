@@ -10,11 +10,16 @@
 #include <system_error>
 
 #include "platform/core/Debug.h"
+#include "platform/core/RuntimeState.h"
 
 namespace Engine {
 namespace {
 
-KeyValueStore* g_current = nullptr;
+// Installed before the runtime starts, it is every runtime's store after.
+struct CurrentStore {
+    static constexpr bool FROM_LAUNCH = true;
+    KeyValueStore* store = nullptr;
+};
 
 }  // namespace
 
@@ -36,16 +41,20 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& dataDir) {
 
 KeyValueStore::~KeyValueStore() {
     Close();
-    if (g_current == this) g_current = nullptr;
+    for (CurrentStore* current :
+         {&RuntimeState::Get<CurrentStore>(), &RuntimeState::LaunchValue<CurrentStore>()}) {
+        if (current->store == this) current->store = nullptr;
+    }
 }
 
 void KeyValueStore::SetCurrent(KeyValueStore* store) {
-    g_current = store;
+    RuntimeState::Get<CurrentStore>().store = store;
 }
 
 KeyValueStore& KeyValueStore::Current() {
-    if (g_current == nullptr) throw std::logic_error("no key-value store is installed");
-    return *g_current;
+    KeyValueStore* current = RuntimeState::Get<CurrentStore>().store;
+    if (current == nullptr) throw std::logic_error("no key-value store is installed");
+    return *current;
 }
 
 void KeyValueStore::RequireOpen() const {

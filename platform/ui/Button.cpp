@@ -76,10 +76,6 @@ void Button::OnPointerClick(const PointerEventData&) {
     if (IsActiveAndEnabled() && IsInteractable()) _onClick.Invoke();
 }
 
-void Button::RemapReferences(const CloneMap& map) {
-    _targetGraphic.Remap(map);
-}
-
 void Button::Awake() {
     ApplyTint();
 }

@@ -45,7 +45,6 @@ class Button final : public Cloneable<Button, Component>,
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
     void OnPointerClick(const PointerEventData& data) override;
-    void RemapReferences(const CloneMap& map) override;
 
   protected:
     void Awake() override;

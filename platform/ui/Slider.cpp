@@ -116,8 +116,4 @@ void Slider::SetFromPointer(const PointerEventData& data) {
     SetNormalizedValue(along);
 }
 
-void Slider::RemapReferences(const CloneMap& map) {
-    _fillRect.Remap(map);
-}
-
 }  // namespace Engine

@@ -43,7 +43,6 @@ class Slider final : public Cloneable<Slider, Component>,
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
-    void RemapReferences(const CloneMap& map) override;
 
   private:
     float Constrain(float value) const;

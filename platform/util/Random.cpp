@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/RuntimeState.h"
+
 namespace Engine {
 namespace {
 
@@ -35,12 +37,13 @@ constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) {
 
 }  // namespace
 
+Random::Generator::Generator() {
+    std::random_device device;
+    state = StateFromSeed((static_cast<std::uint64_t>(device()) << 32) | device());
+}
+
 std::array<std::uint32_t, 4>& Random::State() {
-    static std::array<std::uint32_t, 4> state = [] {
-        std::random_device device;
-        return StateFromSeed((static_cast<std::uint64_t>(device()) << 32) | device());
-    }();
-    return state;
+    return RuntimeState::Get<Generator>().state;
 }
 
 void Random::InitState(int seed) {

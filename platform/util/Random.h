@@ -1,4 +1,4 @@
-// The engine's seedable random generator, shared by the whole process; same draws for a seed everywhere.
+// The engine's seedable random generator, one per runtime; same draws for a seed everywhere.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@ namespace Engine {
 
 class Random {
   public:
-    // Until the first call, the generator is seeded from the device's entropy source.
+    // Until then, each runtime's generator is seeded from the device's entropy source.
     static void InitState(int seed);
 
     // In [0, 1], both ends included.
@@ -25,6 +25,12 @@ class Random {
   private:
     // xoshiro128**: small, fast, and defined bit for bit, unlike the standard distributions.
     static std::uint32_t NextUInt();
+    // Seeded before the runtime starts (--seed), every runtime after starts from that seed.
+    struct Generator {
+        static constexpr bool FROM_LAUNCH = true;
+        Generator();
+        std::array<std::uint32_t, 4> state;
+    };
     static std::array<std::uint32_t, 4>& State();
 };
 

@@ -5,21 +5,22 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/RuntimeState.h"
+
 namespace Engine {
 
 namespace fs = std::filesystem;
 
-std::optional<fs::path>& Resources::StoredRoot() {
-    static std::optional<fs::path> root;
-    return root;
+std::optional<fs::path>& Resources::Stored() {
+    return RuntimeState::Get<StoredRoot>().path;
 }
 
 void Resources::SetRoot(fs::path root) {
-    StoredRoot() = std::move(root);
+    Stored() = std::move(root);
 }
 
 const fs::path& Resources::Root() {
-    auto& root = StoredRoot();
+    auto& root = Stored();
     if (!root) root = DefaultRoot();
     return *root;
 }

@@ -10,7 +10,7 @@ namespace Engine {
 
 class Resources {
   public:
-    // Set once at start from the --assets flag; tests point it at their own folders.
+    // Set at start from the --assets flag; tests point it at their own folders.
     static void SetRoot(std::filesystem::path root);
     // The root set, else DefaultRoot().
     static const std::filesystem::path& Root();
@@ -24,7 +24,12 @@ class Resources {
     static std::optional<std::string> LoadText(std::string_view relativePath);
 
   private:
-    static std::optional<std::filesystem::path>& StoredRoot();
+    // Set before the runtime starts (from --assets), it holds for every runtime after.
+    struct StoredRoot {
+        static constexpr bool FROM_LAUNCH = true;
+        std::optional<std::filesystem::path> path;
+    };
+    static std::optional<std::filesystem::path>& Stored();
 };
 
 }  // namespace Engine

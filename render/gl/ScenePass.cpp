@@ -2,11 +2,13 @@
 #include "render/gl/ScenePass.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
 
 #include "platform/core/GameObject.h"
 #include "platform/render_state/MeshRenderer.h"
+#include "render/gl/FrustumCull.h"
 #include "render/gl/MeshCache.h"
 #include "render/gl/Shaders.h"
 #include "render/gl/ShadowMap.h"
@@ -24,29 +26,53 @@ ScenePass::~ScenePass() {
     glDeleteBuffers(1, &_instanceBuffer);
 }
 
-void ScenePass::Collect(MeshCache& meshes, TextureCache& textures) {
-    using Key = std::tuple<bool, GpuMesh*, GLuint>;
+void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameView& view,
+                        const Engine::Matrix4& lightViewProjection, float farthest) {
+    // Seen batches (transparent last), then shadow casters; both read the one instance buffer.
+    _white = textures.White();
+    using Key = std::tuple<int, GpuMesh*, GLuint>;
     std::map<Key, std::vector<Instance>> grouped;
     for (Engine::MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<Engine::MeshRenderer>()) {
         const auto& mesh = renderer->GetMesh();
         if (!renderer->IsVisible() || mesh == nullptr || mesh->Indices().empty()) continue;
+        const Engine::MeshBounds bounds = renderer->WorldBounds();
+        const bool seen = !FrustumCull::Outside(view.viewProjection, bounds) &&
+                          !FrustumCull::Beyond(view.position, farthest, bounds);
         const Engine::Material* material = renderer->SharedMaterial();
         const Engine::Color color = material != nullptr ? material->GetColor() : Engine::Color{};
+        const bool transparent = color.a < 0.999f;
+        // Flat level surfaces (ground, road) only receive shadows: nothing lies under them to shade.
+        const bool flat = bounds.max.y - bounds.min.y < FLAT_HEIGHT;
+        const bool casts = !transparent && !flat && !FrustumCull::Outside(lightViewProjection, bounds);
+        if (!seen && !casts) continue;
         const GLuint texture = material != nullptr ? textures.Get(material->Texture()) : textures.White();
         const Engine::Vector2 offset =
             material != nullptr ? material->GetTextureOffset() : Engine::Vector2(0.f);
-        grouped[{color.a < 0.999f, &meshes.Get(mesh), texture}].push_back(
-            {renderer->GetTransform().LocalToWorldMatrix(),
-             {color.r, color.g, color.b, color.a},
-             {offset.x, offset.y, 0.f, 0.f}});
+        const Engine::Matrix4& model = renderer->GetTransform().LocalToWorldMatrix();
+        const Engine::Matrix4 normal(glm::transpose(glm::inverse(glm::mat3(model))));
+        const Instance instance{
+            model, normal, {color.r, color.g, color.b, color.a}, {offset.x, offset.y, 0.f, 0.f}};
+        GpuMesh* gpu = &meshes.Get(mesh);
+        if (seen) grouped[{transparent ? 1 : 0, gpu, texture}].push_back(instance);
+        if (casts) grouped[{2, gpu, texture}].push_back(instance);
     }
     _instances.clear();
     _batches.clear();
+    _casters.clear();
     for (auto& [key, instances] : grouped) {
-        _batches.push_back(
-            {std::get<1>(key), std::get<2>(key), std::get<0>(key), _instances.size(), instances.size()});
+        float nearest = std::numeric_limits<float>::max();
+        for (const Instance& instance : instances) {
+            const Engine::Vector3 offset = Engine::Vector3(instance.model[3]) - view.position;
+            nearest = std::min(nearest, glm::dot(offset, offset));
+        }
+        const int kind = std::get<0>(key);
+        const Batch batch{std::get<1>(key),  std::get<2>(key), kind == 1,
+                          _instances.size(), instances.size(), nearest};
+        (kind == 2 ? _casters : _batches).push_back(batch);
         _instances.insert(_instances.end(), instances.begin(), instances.end());
     }
+    std::sort(_batches.begin(), _batches.end(),
+              [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)),
                  _instances.data(), GL_STREAM_DRAW);
@@ -62,6 +88,13 @@ void ScenePass::BindInstances(const Batch& batch) const {
         glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, STRIDE,
                               reinterpret_cast<void*>(base + column * sizeof(Engine::Vector4)));
         glVertexAttribDivisor(3 + column, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(9 + column);
+        glVertexAttribPointer(
+            9 + column, 4, GL_FLOAT, GL_FALSE, STRIDE,
+            reinterpret_cast<void*>(base + offsetof(Instance, normal) + column * sizeof(Engine::Vector4)));
+        glVertexAttribDivisor(9 + column, 1);
     }
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, STRIDE,
@@ -79,8 +112,7 @@ void ScenePass::DrawShadows(const Engine::Matrix4& lightViewProjection, FrameCou
     // Depth pushed back a little, so lit faces do not shadow themselves in stripes.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.f);
-    for (const Batch& batch : _batches) {
-        if (batch.transparent) continue;
+    for (const Batch& batch : _casters) {
         BindInstances(batch);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.count));
@@ -89,9 +121,9 @@ void ScenePass::DrawShadows(const Engine::Matrix4& lightViewProjection, FrameCou
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::Draw(const FrameView& view, const Lighting& lighting,
-                     const Engine::Matrix4& lightViewProjection, const ShadowMap& shadows,
-                     FrameCounters& counters) {
+void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting,
+                           const Engine::Matrix4& lightViewProjection, const ShadowMap& shadows,
+                           FrameCounters& counters) {
     _lit.Use();
     _lit.Set("uViewProjection", view.viewProjection);
     _lit.Set("uLightViewProjection", lightViewProjection);
@@ -105,23 +137,34 @@ void ScenePass::Draw(const FrameView& view, const Lighting& lighting,
     _lit.Set("uShadowTexel", ShadowMap::TexelSize());
     _lit.Set("uTexture", 0);
     _lit.Set("uShadowMap", 1);
+    _shadowTexture = shadows.Texture();
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows.Texture());
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     glActiveTexture(GL_TEXTURE0);
     DrawBatches(false, counters);
+    counters.meshRenderers += static_cast<int>(_instances.size());
+}
+
+void ScenePass::DrawTransparent(FrameCounters& counters) {
+    _lit.Use();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawBatches(true, counters);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    counters.meshRenderers += static_cast<int>(_instances.size());
 }
 
 void ScenePass::DrawBatches(bool transparent, FrameCounters& counters) {
-    for (const Batch& batch : _batches) {
+    // Solids near to far; see-through surfaces far to near, so nearer ones blend over farther ones.
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        const Batch& batch = transparent ? _batches[_batches.size() - 1 - i] : _batches[i];
         if (batch.transparent != transparent) continue;
         glBindTexture(GL_TEXTURE_2D, batch.texture);
+        _lit.Set("uTextured", batch.texture != _white ? 1 : 0);
         BindInstances(batch);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.count));

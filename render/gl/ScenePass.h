@@ -24,15 +24,26 @@ class ScenePass {
     ScenePass& operator=(const ScenePass&) = delete;
     ~ScenePass();
 
-    // Gathers the visible mesh renderers of the loaded scenes into batches; uploads what is new.
-    void Collect(MeshCache& meshes, TextureCache& textures);
+    // Gathers the mesh renderers in view (and not farther than farthest) into batches, nearest first so
+    // the depth test spares the shading of what they hide, and the solids in the sun's view into shadow
+    // casters; uploads what is new.
+    void Collect(MeshCache& meshes, TextureCache& textures, const FrameView& view,
+                 const Engine::Matrix4& lightViewProjection, float farthest);
     void DrawShadows(const Engine::Matrix4& lightViewProjection, FrameCounters& counters);
-    void Draw(const FrameView& view, const Lighting& lighting, const Engine::Matrix4& lightViewProjection,
-              const ShadowMap& shadows, FrameCounters& counters);
+    void DrawOpaque(const FrameView& view, const Lighting& lighting,
+                    const Engine::Matrix4& lightViewProjection, const ShadowMap& shadows,
+                    FrameCounters& counters);
+    // With the light set by DrawOpaque; after the sky, as it blends over it.
+    void DrawTransparent(FrameCounters& counters);
 
   private:
+    // Boxes thinner than this, in world units, count as flat.
+    static constexpr float FLAT_HEIGHT = 0.05f;
+
     struct Instance {
         Engine::Matrix4 model;
+        // The inverse transpose, for normals under any scale; its fourth column unused.
+        Engine::Matrix4 normal;
         Engine::Vector4 color;
         Engine::Vector4 uvOffset;
     };
@@ -42,6 +53,8 @@ class ScenePass {
         bool transparent = false;
         std::size_t first = 0;
         std::size_t count = 0;
+        // Squared distance from the eye to the nearest instance's origin.
+        float nearest = 0.f;
     };
 
     void BindInstances(const Batch& batch) const;
@@ -50,8 +63,11 @@ class ScenePass {
     GlProgram _lit;
     GlProgram _depth;
     GLuint _instanceBuffer = 0;
+    GLuint _shadowTexture = 0;
+    GLuint _white = 0;
     std::vector<Instance> _instances;
     std::vector<Batch> _batches;
+    std::vector<Batch> _casters;
 };
 
 }  // namespace Render

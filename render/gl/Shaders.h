@@ -14,6 +14,9 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec2 aUvOffset;
+layout(location = 9) in vec4 aNormal0;
+layout(location = 10) in vec4 aNormal1;
+layout(location = 11) in vec4 aNormal2;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -25,7 +28,7 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
     vUv = aUv + aUvOffset;
     vColor = aColor;
     vLight = uLightViewProjection * world;
@@ -40,6 +43,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vLight;
 uniform sampler2D uTexture;
+uniform int uTextured;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform vec3 uSunDirection;
@@ -54,16 +58,15 @@ float Shadow(vec3 normal) {
     vec3 light = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (light.x <= 0.0 || light.x >= 1.0 || light.y <= 0.0 || light.y >= 1.0 || light.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - abs(dot(normal, uSunDirection)));
-    float lit = 0.0;
-    for (int y = -1; y <= 1; y += 2)
-        for (int x = -1; x <= 1; x += 2)
-            lit += texture(uShadowMap, vec3(light.xy + vec2(x, y) * uShadowTexel, light.z - bias));
-    return lit * 0.25;
+    // One lookup: linear comparison filtering blends the four nearest texels into a soft edge.
+    return texture(uShadowMap, vec3(light.xy, light.z - bias));
 }
 void main() {
     vec3 normal = normalize(vNormal);
-    if (!gl_FrontFacing) normal = -normal;
-    vec4 albedo = vColor * texture(uTexture, vUv);
+    // Lit from the side the camera sees, whatever way the mesh happens to wind.
+    if (dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
+    // Plain colours skip the texture fetch, which is dear on a software renderer.
+    vec4 albedo = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
     float sun = max(dot(normal, -uSunDirection), 0.0);
     float shadow = sun > 0.0 ? Shadow(normal) : 1.0;
     vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);

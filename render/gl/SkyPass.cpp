@@ -18,7 +18,7 @@ void SkyPass::Draw(const FrameView& view, const Lighting& lighting) {
     _program.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
     _program.Set("uHorizonColor", lighting.horizonColor);
     _program.Set("uZenithColor", lighting.zenithColor);
-    _program.Set("uGroundColor", lighting.groundColor * 0.8f);
+    _program.Set("uGroundColor", lighting.landColor);
     _program.Set("uSunDirection", lighting.sunDirection);
     // At the far plane, behind whatever the scene draws; no depth written.
     glDepthFunc(GL_LEQUAL);

@@ -40,10 +40,10 @@ void BuildWorld() {
     SceneKit::Solid("Runner", Engine::MeshShapes::Capsule(0.35f, 1.4f),
                     SceneKit::Paint("Runner", {0.95f, 0.95f, 0.98f, 1.f}), {0.f, 4.3f, 2.f});
     auto& level = Engine::GameObject::Create("LevelLabel");
-    level.GetTransform().SetPosition({0.f, 5.6f, 2.f});
+    level.GetTransform().SetPosition({0.f, 5.4f, 2.f});
     auto& levelLabel = level.AddComponent<Engine::WorldLabel>();
     levelLabel.SetText("Lv <color=#FFE14D><b>12</b></color>");
-    levelLabel.SetSize(0.8f);
+    levelLabel.SetSize(0.6f);
 
     // Shapes along the road.
     SceneKit::Solid("Pillar", Engine::MeshShapes::Cylinder(0.6f, 3.f),

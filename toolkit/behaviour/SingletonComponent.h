@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeState.h"
 #include "toolkit/behaviour/ComponentBase.h"
 
 namespace HXUL::Behaviour {
@@ -14,17 +15,17 @@ namespace HXUL::Behaviour {
 template <class T>
 class SingletonComponent : public ComponentBase {
   public:
-    static T* Inst() { return _inst.Get(); }
+    static T* Inst() { return Instance().Get(); }
 
     // False for a duplicate, which has destroyed itself (the component only, not its object).
     bool CheckInstance() {
-        T* current = _inst.Get();
+        T* current = Instance().Get();
         if (current == this) return true;
         if (current != nullptr && !current->IsDestroying()) {
             Engine::Destroy(this);
             return false;
         }
-        _inst = static_cast<T*>(this);
+        Instance() = static_cast<T*>(this);
         Engine::DontDestroyOnLoad(GetGameObject());
         return true;
     }
@@ -38,12 +39,16 @@ class SingletonComponent : public ComponentBase {
     SingletonComponent() = default;
 
     void OnDestroy() override {
-        if (_inst.Get() == this) _inst = nullptr;
+        if (Instance().Get() == this) Instance() = nullptr;
     }
     void Awake() override { CheckInstance(); }
 
   private:
-    static inline Engine::Handle<T> _inst;
+    // One instance per runtime: a new runtime starts without one.
+    struct Registry {
+        Engine::Handle<T> instance;
+    };
+    static Engine::Handle<T>& Instance() { return Engine::RuntimeState::Get<Registry>().instance; }
 };
 
 }  // namespace HXUL::Behaviour

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Debug.h"
+#include "platform/core/RuntimeState.h"
 #include "toolkit/utils/ClosedLoopException.h"
 #include "toolkit/utils/TypeName.h"
 #include "toolkit/utils/UnsupportedOperationException.h"
@@ -36,35 +37,38 @@ class SingletonAsset {
     virtual ~SingletonAsset() = default;
 
     static T& Instance() {
-        if (_instance == nullptr) {
+        if (Slot().instance == nullptr) {
             throw UnsupportedOperationException(
                 "インスタンスが存在しません。Create()メソッドを先に呼び出す必要があります。");
         }
-        return *_instance;
+        return *Slot().instance;
     }
-    static bool HasInstance() { return _instance != nullptr; }
+    static bool HasInstance() { return Slot().instance != nullptr; }
 
     static void Create() {
-        if (_instance != nullptr) throw UnsupportedOperationException("既にインスタンスが存在します。");
-        if (_isLock) {
+        Registry& registry = Slot();
+        if (registry.instance != nullptr)
+            throw UnsupportedOperationException("既にインスタンスが存在します。");
+        if (registry.locked) {
             throw ClosedLoopException(
                 "OnEnable()で自身のInstanceプロパティを参照したため、"
                 "初期化処理が再帰的に実行された可能性があります。");
         }
         // Released however creation ends, so a failed Create does not lock T for good.
         struct Unlock {
-            ~Unlock() { _isLock = false; }
-        } unlock;
-        _isLock = true;
+            Registry& registry;
+            ~Unlock() { registry.locked = false; }
+        } unlock{registry};
+        registry.locked = true;
         Pointer made(new T());
         // The engine enables an asset as it creates it.
         static_cast<SingletonAsset&>(*made).OnEnable();
-        _instance = made.release();
-        static_cast<SingletonAsset&>(*_instance).OnCreate();
+        registry.instance = std::move(made);
+        static_cast<SingletonAsset&>(*registry.instance).OnCreate();
     }
 
     // The registry forgets the asset and hands it to the caller, who decides how long it lives.
-    static Pointer Release() { return Pointer(std::exchange(_instance, nullptr)); }
+    static Pointer Release() { return std::move(Slot().instance); }
 
   protected:
     SingletonAsset() = default;
@@ -79,10 +83,14 @@ class SingletonAsset {
         if (IsDebugLog) Engine::Debug::Log(Toolkit::TypeName<T>() + "::" + handler);
     }
 
-    static inline bool _isLock = false;
-    // A plain pointer: an asset still registered at exit is left to the process, since the log
-    // its handlers write to may be gone by then.
-    static inline T* _instance = nullptr;
+    // One registry per runtime: an asset still registered when its runtime ends goes with it. One
+    // made while no runtime runs is left to the process, since the log its handlers write to may be
+    // gone by the time the process ends.
+    struct Registry {
+        Pointer instance;
+        bool locked = false;
+    };
+    static Registry& Slot() { return Engine::RuntimeState::Get<Registry>(); }
 };
 
 }  // namespace Torvane::TVUL::Utils

@@ -4,6 +4,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeState.h"
 #include "toolkit/utils/TypeName.h"
 
 namespace Torvane::TVUL::Utils {
@@ -14,11 +15,12 @@ class SingletonComponent : public Engine::Component {
   public:
     // Searches the loaded scenes the first time; null, with an error line, when there is none.
     static T* Instance() {
-        if (!_instance) {
-            _instance = Engine::GameObject::FindObjectOfType<T>();
-            if (!_instance) Engine::Debug::LogError(Toolkit::TypeName<T>() + " is nothing");
+        Engine::Handle<T>& found = Found();
+        if (!found) {
+            found = Engine::GameObject::FindObjectOfType<T>();
+            if (!found) Engine::Debug::LogError(Toolkit::TypeName<T>() + " is nothing");
         }
-        return _instance.Get();
+        return found.Get();
     }
 
     // False for a duplicate, which has destroyed itself (the component only).
@@ -31,11 +33,15 @@ class SingletonComponent : public Engine::Component {
   protected:
     void Awake() override { CheckInstance(); }
     void OnDestroy() override {
-        if (_instance == static_cast<T*>(this)) _instance = nullptr;
+        if (Found() == static_cast<T*>(this)) Found() = nullptr;
     }
 
   private:
-    static inline Engine::Handle<T> _instance;
+    // One instance per runtime: a new runtime starts without one.
+    struct Registry {
+        Engine::Handle<T> instance;
+    };
+    static Engine::Handle<T>& Found() { return Engine::RuntimeState::Get<Registry>().instance; }
 };
 
 }  // namespace Torvane::TVUL::Utils

@@ -102,6 +102,8 @@ class GameWindowTest : public ::testing::Test {
     }
 
     TestSupport::TempDir dir;
+    // Hooks that run while the runtime shuts down still write here.
+    std::vector<std::string> log;
     // Outlives the runtime, as the game's window does.
     std::unique_ptr<Render::GameWindow> window;
     std::optional<Engine::Runtime> runtime;
@@ -151,7 +153,6 @@ TEST_F(GameWindowTest, ALandscapeWindowLetterboxesThePortraitPicture) {
 }
 
 TEST_F(GameWindowTest, EscPausesAndHoldsTheGameUntilPressedAgain) {
-    std::vector<std::string> log;
     Engine::GameObject::Create("Listener").AddComponent<Recorder>(&log);
     Frames(2);
     log.clear();
