@@ -180,6 +180,12 @@ TEST_F(GameWindowTest, FunctionKeysShowTheOverlayAndWriteScreenshots) {
     Frames(2);
     EXPECT_TRUE(renderer.OverlayShown());
     EXPECT_GT(renderer.LastCounters().drawCalls, 5);
+    // The overlay's lines stand in the top-left corner, light on a dark backing, over the top bar.
+    const Region corner{0, 0, WIDTH / 2, HEIGHT / 10};
+    const RgbaImage before = Picture("overlay.png");
+    EXPECT_GT(CountPixels(before, corner,
+                          [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] < 210; }),
+              200);
     Press(SDLK_F12);
     Frames(1);
     int pictures = 0;
