@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/DeviceServicesSetup.h"
 #include "app/QuitSignal.h"
+#include "app/RunSummary.h"
 #include "app/WindowStart.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "platform/core/Debug.h"
@@ -38,6 +39,8 @@
 namespace App {
 
 int GameApp::Main(int argc, char** argv) {
+    // First of all, so that a signal during the asset check or the store's opening still ends normally.
+    const QuitSignal quitSignal;
     auto parsed = CommandLine::Parse(argc, argv);
     if (auto* early = std::get_if<EarlyExit>(&parsed)) {
         (early->code == 0 ? std::cout : std::cerr) << early->text << '\n';
@@ -163,13 +166,16 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
         User::Data::StaticLoad();
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::cout
-            << fmt::format(
-                   R"({{"runs":{},"wins":{},"losses":{},"stage":{},"coins":{},"frames":{},"game_seconds":{:.3f},"wall_seconds":{:.3f}}})",
-                   Assets::MainGame::RunTally::Runs(), Assets::MainGame::RunTally::Wins(),
-                   Assets::MainGame::RunTally::Losses(), User::Data::StageID, User::Data::Coin,
-                   Engine::Time::FrameCount(), Engine::Time::GameTime(), wall)
-            << '\n';
+        RunSummary::Fields fields;
+        fields.runs = Assets::MainGame::RunTally::Runs();
+        fields.wins = Assets::MainGame::RunTally::Wins();
+        fields.losses = Assets::MainGame::RunTally::Losses();
+        fields.stage = User::Data::StageID;
+        fields.coins = User::Data::Coin;
+        fields.frames = Engine::Time::FrameCount();
+        fields.game_seconds = Engine::Time::GameTimePrecise();
+        fields.wall_seconds = wall;
+        std::cout << RunSummary(fields).ToJson() << '\n';
     }
     return 0;
 }

@@ -21,6 +21,9 @@
 #include "shell/ApplicationStart.h"
 #include "shell/common/HXCommon.h"
 #include "shell/loading/LoadingManager.h"
+#include "shell/screens/build/CommonOverlays.h"
+#include "stage_play/scene/MainGameAssets.h"
+#include "stage_play/scene/MainGameScene.h"
 
 extern char** environ;
 
@@ -87,6 +90,46 @@ void BM_StartUpToTitleInProcess(benchmark::State& state) {
 BENCHMARK(BM_StartUpToTitleInProcess)
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The same with the real game scene: the title shows once the launch fade-out has ended in "MainGame".
+void BM_StartUpToTitleRealGame(benchmark::State& state) {
+    Engine::Debug::SetPrintLevel(Engine::LogLevel::Error);
+    const auto assets = Assets::MainGame::Scene::MainGameAssets::Load();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path dir = MakeTempDir();
+        state.ResumeTiming();
+        {
+            Engine::KeyValueStore store(dir);
+            Engine::KeyValueStore::SetCurrent(&store);
+            Engine::Runtime runtime;
+            Assets::MainGame::Scene::MainGameScene::Register(assets);
+            ApplicationStart::Run({});
+            UITemplate::Build::CommonOverlays::Build();
+            const auto shown = [] {
+                const auto* loading =
+                    HXCommon::Inst() != nullptr ? HXCommon::Inst()->LoadingManager : nullptr;
+                return loading != nullptr && loading->CurrentName() == "MainGame" && !loading->IsLoading();
+            };
+            int stepped = 0;
+            while (!shown() && stepped < 600) {
+                runtime.Step(FRAME);
+                ++stepped;
+            }
+            frames = stepped;
+            Engine::KeyValueStore::SetCurrent(nullptr);
+        }
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_StartUpToTitleRealGame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -7,6 +7,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shell/common/HXAppDefine.h"
 #include "shell/common/HXCommon.h"
 #include "shell/loading/FadeCover.h"
 #include "shell/loading/HXLoadingAnimationController.h"
@@ -66,6 +69,23 @@ void CommonScene::Build(Engine::Scene&) {
     Engine::GameObject& time = Engine::GameObject::Create("TimeManager");
     time.AddComponent<HXUL::Manager::TimeManager>();
 
+    Engine::GameObject& ads = Engine::GameObject::Create("AdsManager");
+    auto& adsManager = ads.AddComponent<HXUL::Manager::AdsManager>();
+    adsManager.SetAppKey(HXAppDefine::ADS_APP_KEY());
+    // A full-screen advertisement silences the game and shows the loading icon while it is up.
+    adsManager.SetSoundActions(
+        [] {
+            if (auto* manager = HXUL::Manager::SoundManager::Inst()) manager->PauseSound();
+        },
+        [] {
+            if (auto* manager = HXUL::Manager::SoundManager::Inst()) manager->UnPauseSound();
+        });
+    adsManager.SetLoadingActions([] { HXUL::Manager::LoadingManager::Inst()->ShowLoading(); },
+                                 [] { HXUL::Manager::LoadingManager::Inst()->HideLoading(); });
+
+    Engine::GameObject& analytics = Engine::GameObject::Create("AnalyticsManager");
+    analytics.AddComponent<HXUL::Manager::AnalyticsManager>();
+
     Engine::GameObject& loading = Engine::GameObject::Create("LoadingManager");
     loading.AddComponent<Engine::RectTransform>();
     loading.AddComponent<Engine::Canvas>().SetSortingOrder(LOADING_SORTING_ORDER);
@@ -78,6 +98,6 @@ void CommonScene::Build(Engine::Scene&) {
     title.SetColor({0.1f, 0.1f, 0.1f, 1.f});
     manager.SetFadeObjects(fade, fadeLogo, LoadingIcon(loading));
 
-    for (Engine::GameObject* object : {&commonObject, &sound, &time, &loading})
+    for (Engine::GameObject* object : {&commonObject, &sound, &time, &ads, &analytics, &loading})
         common.AddDontDestroyOnLoad(*object);
 }

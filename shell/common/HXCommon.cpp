@@ -9,8 +9,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/util/DateTime.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/notifications/LocalPushNotification.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/prefs/Prefs.h"
 #include "shell/prefs/SaveLoadManager.h"
@@ -36,6 +40,9 @@ std::string Describe(const std::optional<std::int64_t>& seconds) {
 
 void HXCommon::RuntimeInitializeOnLoad() {
     _inst = nullptr;
+    // A runtime stands for one process of the game.
+    _isInitNotification = false;
+    _isAttributionStarted = false;
     if (Engine::SceneManager::Get().ActiveScene().Name() == HXAppDefine::SceneName::Common) return;
     Engine::Debug::Log("Load Common-Scene.");
     Engine::SceneManager::Get().LoadSceneNow(std::string(HXAppDefine::SceneName::Common),
@@ -78,9 +85,13 @@ Engine::Routine HXCommon::StartUp() {
     Engine::Time::SetTargetFrameRate(60);
     co_await Engine::WaitUntil([] { return SoundManager::Inst() != nullptr; });
     co_await Engine::WaitUntil([] { return TimeManager::Inst() != nullptr; });
+    co_await Engine::WaitUntil([] { return AdsManager::Inst() != nullptr; });
     co_await Engine::WaitUntil([] { return LoadingManager::Inst() != nullptr; });
+    co_await Engine::WaitUntil([] { return AnalyticsManager::Inst() != nullptr; });
     TimeManager = TimeManager::Inst();
+    AdsManager = AdsManager::Inst();
     LoadingManager = LoadingManager::Inst();
+    AnalyticsManager = AnalyticsManager::Inst();
     ResourceManager = &RequireComponent<HXUL::Manager::ResourceManager>();
     RequireComponent<SaveLoadManager>();
     TimerManager = &RequireComponent<HXUL::Manager::TimerManager>();
@@ -95,6 +106,8 @@ Engine::Routine HXCommon::StartUp() {
         common.AppData.LastLaunchTimeUnix = seconds.value_or(DeviceClock());
         if (common.TimeManager != nullptr)
             common.TimeManager->SetStartTimeUnix(common.AppData.LastLaunchTimeUnix);
+        HXUL::Manager::AnalyticsManager::SendLogEvent(
+            "test", Engine::AnalyticsParameter("score", std::int64_t{12345}));
         common.Initialized = true;
     });
 }
@@ -148,10 +161,17 @@ void HXCommon::OnApplicationPause(bool paused) {
     if (!InMainGame()) return;
     if (paused) {
         Engine::Debug::Log("バックグラウンドに行った");
+        ScheduleLocalNotifications();
         SaveAppData();
         return;
     }
     Engine::Debug::Log("復帰した");
+    ScheduleLocalNotifications();
+    ConnectAttribution();
+    if (AdsManager != nullptr && AdsManager->IsShowing()) {
+        Engine::Debug::Log("再生中");
+        return;
+    }
     if (!_ntp) return;
     const Engine::Handle<HXCommon> self(this);
     _ntp->GetTimestamp([self](std::optional<std::int64_t> seconds) {
@@ -160,4 +180,42 @@ void HXCommon::OnApplicationPause(bool paused) {
         if (self->TimeManager != nullptr)
             self->TimeManager->SetCurrentTimeUnix(seconds.value_or(DeviceClock()));
     });
+}
+
+void HXCommon::ScheduleLocalNotifications() {
+    using HXUL::Utils::LocalPushNotification;
+    constexpr int COUNT = 7;
+    // The first comes ten minutes short of twelve hours.
+    constexpr int FIRST_SECONDS = HXAppDefine::LocalNotification::LOCAL_NOTIFICATION_TIME_SECOND - 600;
+    LocalPushNotification::AllClear();
+    for (int badge = 1; badge <= COUNT; ++badge) {
+        LocalPushNotification::AddSchedule(
+            "Money is overflowing from the factory!", "Let's collect it!", badge,
+            FIRST_SECONDS + (badge - 1) * HXAppDefine::LocalNotification::LOCAL_NOTIFICATION_TIME_SECOND,
+            "1");
+    }
+}
+
+void HXCommon::InitializeLocalNotification() {
+    if (_isInitNotification) return;
+    HXUL::Utils::LocalPushNotification::RegisterChannel("1", "アプリ名（チャンネル名)", "テスト");
+    StartRoutine(AuthorizationRequest());
+    _isInitNotification = true;
+}
+
+Engine::Routine HXCommon::AuthorizationRequest() {
+    co_await Engine::NextFrame();
+}
+
+void HXCommon::InitializeAttribution(const std::function<void()>& callback) {
+    if (!_isAttributionStarted) {
+        Engine::DeviceServices::Get().Attribution().Connect(HXAppDefine::ATTRIBUTION_KEY());
+        _isAttributionStarted = true;
+    }
+    if (callback) callback();
+}
+
+void HXCommon::ConnectAttribution() {
+    if (_isAttributionStarted)
+        Engine::DeviceServices::Get().Attribution().Connect(HXAppDefine::ATTRIBUTION_KEY());
 }

@@ -55,6 +55,12 @@ class HXCommon : public HXUL::Behaviour::ComponentBase {
 
     void SaveAppData();
     void DeleteAppData();
+    // Registers the notification channel once per process.
+    void InitializeLocalNotification();
+    // Starts install attribution once per process, then runs the callback (every time).
+    void InitializeAttribution(const std::function<void()>& callback);
+    // Reconnects attribution when it was started.
+    void ConnectAttribution();
 
   protected:
     void Awake() override;
@@ -67,11 +73,15 @@ class HXCommon : public HXUL::Behaviour::ComponentBase {
   private:
     Engine::Routine StartUp();
     void LoadOrCreateAppData();
+    // Seven reminders, twelve hours apart, replacing whatever was scheduled.
+    static void ScheduleLocalNotifications();
+    static Engine::Routine AuthorizationRequest();
     static bool InMainGame();
 
     static inline Engine::Handle<HXCommon> _inst;
+    static inline bool _isInitNotification = false;
+    static inline bool _isAttributionStarted = false;
 
-    Engine::Handle<Engine::GameObject> _degubObject;
     std::vector<Engine::Handle<Engine::GameObject>> _dontDestroyOnLoads;
     std::string _appDataKey;
     Engine::Handle<HXUL::Utils::NTP> _ntp;

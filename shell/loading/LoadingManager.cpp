@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "shell/sound/SoundManager.h"
 
 namespace HXUL::Manager {
@@ -58,7 +59,7 @@ void LoadingManager::HideLoading() {
 }
 
 void LoadingManager::SendLaunchEvent(const std::string& name) {
-    Engine::Debug::Log("launch event " + name);
+    AnalyticsManager::SendLogEvent(name);
 }
 
 Engine::Routine LoadingManager::BeginChangeScene(std::string sceneName, std::optional<Utils::Hashtable> param,

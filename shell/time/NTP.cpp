@@ -51,7 +51,7 @@ void NTP::GetTimestamp(std::function<void(std::optional<std::int64_t>)> callback
         Engine::MainThreadQueue::Post([answer] { answer(0); });
         return;
     }
-    Engine::HttpsClient::Current().GetAsync(_url, [answer](Engine::HttpsResponse response) {
+    Engine::HttpsClient::Current().GetAsync(_url, [answer](const Engine::HttpsResponse& response) {
         if (!response.completed) {
             Engine::Debug::LogWarning("NTP: no time stamp (" + response.error + ")");
             answer(0);

@@ -12,7 +12,10 @@ void AdsSystemMessageLink::Start() {
 
 Engine::Routine AdsSystemMessageLink::Link() {
     using HXUL::Manager::AdsManager;
-    co_await Engine::WaitUntil([] { return AdsManager::Inst() != nullptr; });
+    // Named, not a temporary: g++ 12 destroys a co_await's temporaries twice when a waiting routine is
+    // stopped.
+    auto managerExists = Engine::WaitUntil([] { return AdsManager::Inst() != nullptr; });
+    co_await managerExists;
     AdsManager::Inst()->SetSystemMessageAction(
         [](const std::string& message, float showSeconds, float fadeSeconds, float backgroundAlpha) {
             SystemMessage::Start(message, showSeconds, fadeSeconds, backgroundAlpha);

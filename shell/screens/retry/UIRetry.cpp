@@ -39,7 +39,10 @@ Engine::Routine UIRetry::Flow() {
     _skipAction = [choice] { choice->skip = true; };
     _retryAction = [choice] { choice->retry = true; };
 
-    co_await Engine::WaitUntil([choice] { return choice->retry || choice->skip; });
+    // Named, not a temporary: g++ 12 destroys a co_await's temporaries twice when a waiting routine is
+    // stopped.
+    auto chosen = Engine::WaitUntil([choice] { return choice->retry || choice->skip; });
+    co_await chosen;
 
     if (_flowEndAction) _flowEndAction(choice->retry);
 }

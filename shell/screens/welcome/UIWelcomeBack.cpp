@@ -71,7 +71,10 @@ Engine::Routine UIWelcomeBack::Flow(int coinAmount) {
     };
     _skipButtonAction = [choice] { choice->skip = true; };
 
-    co_await Engine::WaitUntil([choice] { return choice->boost || choice->skip; });
+    // Named, not a temporary: g++ 12 destroys a co_await's temporaries twice when a waiting routine is
+    // stopped.
+    auto chosen = Engine::WaitUntil([choice] { return choice->boost || choice->skip; });
+    co_await chosen;
 
     const int earned = choice->boost ? coinAmount * _multiple : coinAmount;
     User::Data::Coin += static_cast<float>(earned);

@@ -11,8 +11,14 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/LocalAttributionAgent.h"
+#include "platform/services/LocalNotificationAgent.h"
+#include "platform/services/ScriptedAdAgent.h"
+#include "platform/services/ScriptedAnalyticsAgent.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/util/DateTime.h"
+#include "services/ads/AdsManager.h"
 #include "shell/ApplicationStart.h"
 #include "shell/common/HXCommon.h"
 #include "shell/loading/LoadingManager.h"
@@ -87,6 +93,16 @@ class StartUpTest : public ::testing::Test {
         return HXUL::Utils::Prefs::Load<HXAppData>("app_data_dev");
     }
     static std::string ActiveScene() { return Engine::SceneManager::Get().ActiveScene().Name(); }
+    static Engine::DeviceServices& Services() { return Engine::DeviceServices::Get(); }
+    static const std::vector<Engine::LocalNotificationAgent::Scheduled>& Scheduled() {
+        return Services().As<Engine::LocalNotificationAgent>()->List();
+    }
+    static std::vector<std::string> EventNames() {
+        std::vector<std::string> names;
+        for (const auto& event : Services().As<Engine::ScriptedAnalyticsAgent>()->events)
+            names.push_back(event.name);
+        return names;
+    }
 
     Engine::KeyValueStore _store;
     std::optional<Engine::Runtime> _runtime;
@@ -119,6 +135,19 @@ TEST_F(StartUpTest, FirstLaunchWritesAFreshRecordBeforeAskingTheTimeThenShowsThe
     EXPECT_EQ(LoadingManager::Inst()->PreviousName(), "Title");
     EXPECT_TRUE(HXUL::Manager::TimeManager::Inst()->Initialized());
     EXPECT_TRUE(HXUL::Manager::SaveLoadManager::Inst()->Initialized());
+    const auto& events = Services().As<Engine::ScriptedAnalyticsAgent>()->events;
+    const auto test =
+        std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "test"; });
+    ASSERT_NE(test, events.end()) << ::testing::PrintToString(EventNames()) << events.size();
+    EXPECT_EQ(test->parameters, std::vector<Engine::AnalyticsParameter>{
+                                    Engine::AnalyticsParameter("score", std::int64_t{12345})});
+    const std::vector<std::string> names = EventNames();
+    const auto first_of = [&](const char* name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    EXPECT_LT(first_of("test"), first_of("app_launch_start_loading"));
+    EXPECT_LT(first_of("app_launch_start_loading"), first_of("app_launch_end_loading_no_loading_icon"));
+    EXPECT_LT(first_of("app_launch_end_loading_no_loading_icon"), static_cast<long>(names.size()));
 }
 
 TEST_F(StartUpTest, AccountKeysComeFromTheSettingsAndAreNeverLogged) {
@@ -197,9 +226,10 @@ TEST_F(StartUpTest, PausingInTheLaunchSceneWritesNothing) {
     EXPECT_FALSE(_store.HasPendingWrites());
     EXPECT_EQ(_store.GetString("app_data_dev"), before);
     EXPECT_FALSE(_log.Contains(Engine::LogLevel::Debug, "SaveAppData"));
+    EXPECT_TRUE(Scheduled().empty());
 }
 
-TEST_F(StartUpTest, PausingInTheGameSavesTheRecord) {
+TEST_F(StartUpTest, PausingInTheGameSavesTheRecordAndSchedulesSevenReminders) {
     Launch();
     ASSERT_TRUE(StepUntil(TitleIsShown));
     HXCommon::Inst()->AppData.SoundSEVolume = 55;
@@ -209,6 +239,65 @@ TEST_F(StartUpTest, PausingInTheGameSavesTheRecord) {
     EXPECT_TRUE(_log.Contains(Engine::LogLevel::Debug, "SaveAppData->saving!!!"));
     EXPECT_EQ(StoredRecord()->SoundSEVolume, 55);
     EXPECT_FALSE(_store.HasPendingWrites());
+    const auto& scheduled = Scheduled();
+    ASSERT_EQ(scheduled.size(), 7u);
+    const Engine::DateTime now = Engine::DateTime::Now();
+    for (int i = 0; i < 7; ++i) {
+        const auto& notification = scheduled[i].notification;
+        EXPECT_EQ(notification.number, i + 1);
+        EXPECT_EQ(notification.title, "Money is overflowing from the factory!");
+        EXPECT_EQ(notification.text, "Let's collect it!");
+        EXPECT_EQ(scheduled[i].channelId, "1");
+        EXPECT_NEAR(notification.fireTime.SecondsSince(now), 42600.0 + 43200.0 * i, 2.0);
+    }
+    // Resuming replaces them and reconnects the attribution started by the game scene.
+    HXCommon::Inst()->InitializeAttribution(nullptr);
+    _runtime->SendApplicationPause(false);
+    EXPECT_EQ(Scheduled().size(), 7u);
+    EXPECT_EQ(Services().As<Engine::LocalAttributionAgent>()->Connections().size(), 2u);
+}
+
+TEST_F(StartUpTest, ResumeRefreshesTheClockUnlessAnAdvertisementIsShowing) {
+    int answers = 0;
+    TimeStampServer server([&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(++answers == 1 ? "1700000000" : "1800000000", "text/plain");
+    });
+    Launch(server.Base());
+    ASSERT_TRUE(StepUntil(TitleIsShown));
+    auto& clock = *HXUL::Manager::TimeManager::Inst();
+    ASSERT_LT(clock.GetCurrentTimeUnix(), 1700000100);
+
+    Services().As<Engine::ScriptedAdAgent>()->rewardedVideoAvailable = true;
+    auto& ads = *HXUL::Manager::AdsManager::Inst();
+    ads.StartRoutine(ads.ShowRewardedVideo([](bool) {}));
+    ASSERT_TRUE(ads.IsShowing());
+    // The advertisement shows the loading icon through the loading manager.
+    EXPECT_TRUE(Engine::GameObject::Find("Loading") != nullptr);
+    _runtime->SendApplicationPause(true);
+    _runtime->SendApplicationPause(false);
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Debug, "再生中"));
+    _runtime->StepFrames(30, FRAME);
+    EXPECT_LT(clock.GetCurrentTimeUnix(), 1700000100);
+    EXPECT_EQ(answers, 1);
+
+    Services().As<Engine::ScriptedAdAgent>()->RewardedVideoAdClosed.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return !ads.IsShowing(); }));
+    _runtime->SendApplicationPause(false);
+    ASSERT_TRUE(StepUntil([&] { return clock.GetCurrentTimeUnix() >= 1800000000; }));
+    EXPECT_LT(clock.GetCurrentTimeUnix(), 1800000003);
+}
+
+TEST_F(StartUpTest, AttributionStartsOnceAndRunsEveryCallback) {
+    Launch(std::nullopt, {std::nullopt, std::nullopt, "attribution-key-0123456789abcdef"});
+    ASSERT_TRUE(StepUntil(Initialized));
+    HXCommon::Inst()->ConnectAttribution();
+    int callbacks = 0;
+    HXCommon::Inst()->InitializeAttribution([&] { ++callbacks; });
+    HXCommon::Inst()->InitializeAttribution([&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 2);
+    const auto& connections = Services().As<Engine::LocalAttributionAgent>()->Connections();
+    ASSERT_EQ(connections.size(), 1u);
+    EXPECT_TRUE(connections[0].keyGiven);
 }
 
 TEST_F(StartUpTest, RecordIsSavedEveryTenSecondsOnlyInTheGame) {

@@ -11,6 +11,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/ScriptedAnalyticsAgent.h"
 #include "shell/common/CommonScene.h"
 #include "support/RuntimeFixture.h"
 
@@ -56,9 +58,11 @@ class LoadingManagerTest : public RuntimeFixture {
         }
         return -1;
     }
-    int Events(const std::string& name) const {
+    static int Events(const std::string& name) {
         int count = 0;
-        for (const auto& line : captured.Lines()) count += line.text == "launch event " + name;
+        for (const auto& event : Engine::DeviceServices::Get().As<Engine::ScriptedAnalyticsAgent>()->events) {
+            count += event.name == name && event.parameters.empty();
+        }
         return count;
     }
 

@@ -73,6 +73,8 @@ TEST_F(DisplayLabels, CoinAndLevelViewsWriteTheirLabels) {
     EXPECT_EQ(levelText.GetText(), "Lv.3");
     level.Output(-1.5f);
     EXPECT_EQ(levelText.GetText(), "Lv.-1");
+    level.Output(3e20f);
+    EXPECT_EQ(levelText.GetText().rfind("Lv.3", 0), 0u);
 
     // A display whose label is gone writes nothing and does not fail.
     Engine::DestroyImmediate(&coinText);

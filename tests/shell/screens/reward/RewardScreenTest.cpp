@@ -171,3 +171,23 @@ TEST_F(RewardScreen, TemplateResultScreenAdvancesTheStageOnConfirm) {
     User::Data::Coin = coinBefore;
     User::Data::StageID = stageBefore;
 }
+
+TEST_F(RewardScreen, ClosingOrRestartingMidFlowEndsItsSideRoutines) {
+    WireOwner(true);
+    reward.Initialize();
+    reward.Activate(200);
+    Step(5);
+    reward.Activate(300);
+    Step(5);
+    EXPECT_EQ(Shown("Panel/Inner/BaseCoinView"), "300");
+    reward.Close();
+    Step(5);
+    EXPECT_FALSE(Roulette().IsRunning());
+    reward.Activate(200);
+    StepSeconds(2.1f);
+    ASSERT_TRUE(Press("GetCoinButton"));
+    Step();
+    EXPECT_EQ(coinAmount, 200);
+    Engine::DestroyImmediate(&reward.GetGameObject());
+    Step(2);
+}
