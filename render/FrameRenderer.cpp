@@ -125,6 +125,7 @@ void FrameRenderer::Render() {
         view.right = transform.Right();
         view.up = transform.Up();
         view.fieldOfView = camera->FieldOfView();
+        view.aspect = camera->Aspect();
         view.pixelScale = pixelScale;
         view.viewportHeight = static_cast<float>(viewport.height);
 

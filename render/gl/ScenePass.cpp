@@ -133,8 +133,7 @@ void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting,
     _lit.Set("uSkyColor", lighting.skyColor);
     _lit.Set("uGroundColor", lighting.groundColor);
     _lit.Set("uFogColor", lighting.horizonColor);
-    _lit.Set("uFogRange", lighting.fogRange);
-    _lit.Set("uShadowTexel", ShadowMap::TexelSize());
+    _lit.Set("uFogRangeSquared", lighting.fogRange * lighting.fogRange);
     _lit.Set("uTexture", 0);
     _lit.Set("uShadowMap", 1);
     _shadowTexture = shadows.Texture();
