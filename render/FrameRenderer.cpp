@@ -126,7 +126,6 @@ void FrameRenderer::Render() {
         view.up = transform.Up();
         view.fieldOfView = camera->FieldOfView();
         view.aspect = camera->Aspect();
-        view.pixelScale = pixelScale;
         view.viewportHeight = static_cast<float>(viewport.height);
 
         // The shadowed square sits ahead of the camera, where the play is.

@@ -37,7 +37,6 @@ class FrameRenderer final : public Engine::RuntimeService {
     void ToggleDebugLines() { _debugLines = !_debugLines; }
     void RecordFrameTime(double seconds) { _times.Record(seconds); }
     const FrameCounters& LastCounters() const { return _counters; }
-    Lighting& GetLighting() { return _lighting; }
 
   private:
     struct Gl;

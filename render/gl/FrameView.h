@@ -15,8 +15,6 @@ struct FrameView {
     float fieldOfView = 60.f;
     // Width over height.
     float aspect = 0.5625f;
-    // Drawn pixels per screen pixel (more than 1 in a large or full-screen window).
-    float pixelScale = 1.f;
     // Height of the picture in drawn pixels.
     float viewportHeight = 960.f;
 };
