@@ -9,6 +9,7 @@
 #include "stage_construction/stages/StageInstantiator.h"
 #include "stage_play/driver/GameSceneManager.h"
 #include "stage_play/driver/RunTally.h"
+#include "stage_play/ui/UIGaming.h"
 
 namespace Assets::MainGame {
 
@@ -37,15 +38,17 @@ void DependencyInjector::Awake() {
     auto* reward = Engine::GameObject::FindObjectOfType<UITemplate::UIReward>(true);
     if (title) title->Initialize();
     if (main) main->Initialize();
+    if (auto* gaming = Engine::GameObject::FindObjectOfType<UI::UIGaming>(true)) gaming->Initialize();
     if (retry) retry->Initialize();
     if (welcomeBack) welcomeBack->Initialize();
     if (settings) settings->Close();
     if (reward) reward->Initialize();
     _sessionCounter.emplace();
     auto* driver = GetComponent<GameSceneManager>();
-    if (driver == nullptr) throw std::logic_error("the dependency injector needs the stage driver on its object");
-    driver->Initialize(title, main, retry, settings, reward, welcomeBack, _cameraManager.Get(), &*_vibratePlayer,
-                       &*_eventLogger, *_settings, *_adModeSettings, &*_readStageObject,
+    if (driver == nullptr)
+        throw std::logic_error("the dependency injector needs the stage driver on its object");
+    driver->Initialize(title, main, retry, settings, reward, welcomeBack, _cameraManager.Get(),
+                       &*_vibratePlayer, &*_eventLogger, *_settings, *_adModeSettings, &*_readStageObject,
                        _readBonusStageObject ? &*_readBonusStageObject : nullptr);
     _eventLogger->SendLog(SendDay::Day0, Log020GameLoading(100));
 }

@@ -22,6 +22,7 @@
 #include "shell/common/HXCommon.h"
 #include "shell/loading/LoadingManager.h"
 #include "stage_play/driver/RunTally.h"
+#include "stage_play/ui/UIGaming.h"
 #include "toolkit/input/MultiTouchController.h"
 #include "toolkit/util/Util.h"
 
@@ -44,9 +45,9 @@ HXUL::Manager::LoadingManager* Loading() {
 
 }  // namespace
 
-void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain* main, UITemplate::UIRetry* retry,
-                                  UITemplate::UISettings* settings, UITemplate::UIReward* reward,
-                                  UITemplate::UIWelcomeBack* welcomeBack,
+void GameSceneManager::Initialize(UITemplate::UITitle* title, UITemplate::UIMain* main,
+                                  UITemplate::UIRetry* retry, UITemplate::UISettings* settings,
+                                  UITemplate::UIReward* reward, UITemplate::UIWelcomeBack* welcomeBack,
                                   InGame::Cameras::CameraManager* cameraManager,
                                   const Utility::Vibrate::VibratePlayer* vibPlayer, EventLogger* logger,
                                   const InGameSettings& inGameSettings, const ::AdModeSettings& adSettings,
@@ -146,7 +147,8 @@ void GameSceneManager::Start() {
 Engine::Routine GameSceneManager::Readiness() {
     co_await Engine::WaitUntil([] { return HXCommon::Inst() != nullptr; });
     co_await Engine::WaitUntil([] { return Loading() != nullptr; });
-    co_await Engine::WaitUntil([] { return static_cast<bool>(Torvane::TVUL::Utils::MultiTouchController::Inst); });
+    co_await Engine::WaitUntil(
+        [] { return static_cast<bool>(Torvane::TVUL::Utils::MultiTouchController::Inst); });
     if (_uiTitle) _uiTitle->Refresh();
     co_await Loading()->EndChangeScene(TITLE_FADE_SECONDS);
     if (_uiTitle) _uiTitle->Activate();
@@ -184,6 +186,7 @@ void GameSceneManager::BeginGoalReady() {
 
 void GameSceneManager::EnterGoalGame() {
     State().Phase = Phase::GOAL_GAME_START;
+    if (UI::UIGaming* panel = UI::UIGaming::Inst.Get()) panel->Activte();
 }
 
 void GameSceneManager::BeginGoalGame() {
@@ -197,6 +200,7 @@ Engine::RoutineHandle GameSceneManager::StartGameFinish(bool win) {
 Engine::Routine GameSceneManager::GameFinish(bool win) {
     if (State().Phase == Phase::RESULT) co_return;
     StopManualVibrate();
+    if (UI::UIGaming* panel = UI::UIGaming::Inst.Get()) panel->Close();
     State().Phase = Phase::RESULT;
     if (_uiMain) _uiMain->Close();
     if (win) {
@@ -224,7 +228,9 @@ Engine::Routine GameSceneManager::Win(int coinAmount) {
     SendLog(SendDay::Day0, LogEvents::LogStageClear(User::Data::StageID));
     GameParams::State::Reset(0);
     if (_uiReward) _uiReward->Activate(coinAmount);
-    co_await Engine::WaitWhile([flow] { return !flow->flowEnded && !flow->adWatched; });
+    // Conditions hold plain pointers: a condition of a routine stopped while it waits is destroyed twice.
+    const Flow* state = flow.get();
+    co_await Engine::WaitWhile([state] { return !state->flowEnded && !state->adWatched; });
     Engine::Time::SetTimeScale(1.f);
     co_await ShowINTAds();
     User::Data::StaticSave();
@@ -242,7 +248,8 @@ Engine::Routine GameSceneManager::Lose() {
             *ended = true;
         });
     }
-    co_await Engine::WaitUntil([ended] { return *ended; });
+    const bool* released = ended.get();
+    co_await Engine::WaitUntil([released] { return *released; });
     co_await ShowINTAds();
     Engine::Time::SetTimeScale(1.f);
     User::Data::StaticSave();
@@ -259,11 +266,12 @@ Engine::Routine GameSceneManager::ShowINTAds() {
         co_return;
     }
     Engine::Handle<GameSceneManager> self(this);
-    co_await Engine::WaitFor(ads->StartRoutine(ads->ShowInterstitialVideo([adWait, self](bool completed) {
+    ads->StartRoutine(ads->ShowInterstitialVideo([adWait, self](bool completed) {
         *adWait = false;
         if (completed && self) self->SendLog(SendDay::Always, LogEvents::LogINTEnd());
-    })));
-    co_await Engine::WaitWhile([adWait] { return *adWait; });
+    }));
+    const bool* waiting = adWait.get();
+    co_await Engine::WaitWhile([waiting] { return *waiting; });
 }
 
 void GameSceneManager::Reload(bool win) {
@@ -284,12 +292,15 @@ void GameSceneManager::Vibrate(std::int64_t androidVibrateMilliSeconds, int iosS
     if (User::Data::IsVibrationActive) HXUL::Utils::Vibrator::Vibrate(androidVibrateMilliSeconds, iosSoundID);
 }
 
-Engine::RoutineHandle GameSceneManager::VibrateLoop(int activeTime, int iosID, float interval, float totalTime) {
-    return StartRoutine(Util::TickCoroutine(totalTime, interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
+Engine::RoutineHandle GameSceneManager::VibrateLoop(int activeTime, int iosID, float interval,
+                                                    float totalTime) {
+    return StartRoutine(
+        Util::TickCoroutine(totalTime, interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
 }
 
 void GameSceneManager::ManualVibrate(std::int64_t activeTime, int iosID, float interval) {
-    _vibrateCoroutine = StartRoutine(Util::SetIntervalCoroutine(interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
+    _vibrateCoroutine = StartRoutine(
+        Util::SetIntervalCoroutine(interval, [activeTime, iosID] { Vibrate(activeTime, iosID); }));
 }
 
 void GameSceneManager::StopManualVibrate() {

@@ -92,7 +92,8 @@ class GameSceneManager : public Engine::Component {
     void WireReward();
     Engine::Routine Readiness();
     void SendPlayTimeLog();
-    void SendLog(HXUL::Scripts::Log::EventLog::SendDay day, const HXUL::Scripts::Log::EventLog::ILogEvent& event);
+    void SendLog(HXUL::Scripts::Log::EventLog::SendDay day,
+                 const HXUL::Scripts::Log::EventLog::ILogEvent& event);
     // Adds the run's reward times the ratio the reward screen ended with, advances the stage and saves.
     static void ConfirmReward(float ratio);
     void Reload(bool win);

@@ -18,10 +18,10 @@ std::shared_ptr<MainGameAssets> MainGameAssets::Load() {
                 UITemplate::Scripts::Reward::UIRewardParameters::LoadAsset());
 }
 
-std::shared_ptr<MainGameAssets> MainGameAssets::Make(InGame::Stages::StageDatabase stageDB,
-                                                     InGameSettings settings, ::AdModeSettings adModeSettings,
-                                                     Utility::Vibrate::VibrateDatabase vibrateDatabase,
-                                                     UITemplate::Scripts::Reward::UIRewardParameters rewardParameters) {
+std::shared_ptr<MainGameAssets> MainGameAssets::Make(
+    InGame::Stages::StageDatabase stageDB, InGameSettings settings, ::AdModeSettings adModeSettings,
+    Utility::Vibrate::VibrateDatabase vibrateDatabase,
+    UITemplate::Scripts::Reward::UIRewardParameters rewardParameters) {
     std::shared_ptr<MainGameAssets> assets(new MainGameAssets());
     assets->_stageDB = std::move(stageDB);
     assets->_settings = std::move(settings);

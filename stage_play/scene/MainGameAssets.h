@@ -19,16 +19,18 @@ class MainGameAssets {
     // From the asset root; throws Engine::DataError for a file that cannot be used.
     static std::shared_ptr<MainGameAssets> Load();
     // Around a catalogue made elsewhere (test stages); its templates are dressed here.
-    static std::shared_ptr<MainGameAssets> Make(InGame::Stages::StageDatabase stageDB,
-                                                InGameSettings settings, ::AdModeSettings adModeSettings,
-                                                Utility::Vibrate::VibrateDatabase vibrateDatabase,
-                                                UITemplate::Scripts::Reward::UIRewardParameters rewardParameters);
+    static std::shared_ptr<MainGameAssets> Make(
+        InGame::Stages::StageDatabase stageDB, InGameSettings settings, ::AdModeSettings adModeSettings,
+        Utility::Vibrate::VibrateDatabase vibrateDatabase,
+        UITemplate::Scripts::Reward::UIRewardParameters rewardParameters);
 
     const InGame::Stages::StageDatabase& StageDB() const { return _stageDB; }
     const InGameSettings& Settings() const { return _settings; }
     const ::AdModeSettings& AdModeSettings() const { return _adModeSettings; }
     const Utility::Vibrate::VibrateDatabase& VibrateDatabase() const { return _vibrateDatabase; }
-    const UITemplate::Scripts::Reward::UIRewardParameters& RewardParameters() const { return _rewardParameters; }
+    const UITemplate::Scripts::Reward::UIRewardParameters& RewardParameters() const {
+        return _rewardParameters;
+    }
     const InGame::Players::TowerFloor& Floor() const;
 
   private:
