@@ -94,6 +94,8 @@ int GameApp::Run() {
 int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
     std::unique_ptr<Render::GameWindow> window;
     if (!_options.headless) window = WindowStart::Open(_options);
+    if (!window && _options.screenshot)
+        std::cerr << "tower-runner: without a window no screenshot is written\n";
     return RunHeadless(script, window.get());
 }
 
