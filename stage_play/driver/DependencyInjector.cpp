@@ -9,6 +9,7 @@
 #include "stage_construction/stages/StageInstantiator.h"
 #include "stage_play/driver/GameSceneManager.h"
 #include "stage_play/driver/RunTally.h"
+#include "stage_play/ui/UIGaming.h"
 
 namespace Assets::MainGame {
 
@@ -37,6 +38,7 @@ void DependencyInjector::Awake() {
     auto* reward = Engine::GameObject::FindObjectOfType<UITemplate::UIReward>(true);
     if (title) title->Initialize();
     if (main) main->Initialize();
+    if (auto* gaming = Engine::GameObject::FindObjectOfType<UI::UIGaming>(true)) gaming->Initialize();
     if (retry) retry->Initialize();
     if (welcomeBack) welcomeBack->Initialize();
     if (settings) settings->Close();

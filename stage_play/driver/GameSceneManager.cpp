@@ -22,6 +22,7 @@
 #include "shell/common/HXCommon.h"
 #include "shell/loading/LoadingManager.h"
 #include "stage_play/driver/RunTally.h"
+#include "stage_play/ui/UIGaming.h"
 #include "toolkit/input/MultiTouchController.h"
 #include "toolkit/util/Util.h"
 
@@ -185,6 +186,7 @@ void GameSceneManager::BeginGoalReady() {
 
 void GameSceneManager::EnterGoalGame() {
     State().Phase = Phase::GOAL_GAME_START;
+    if (UI::UIGaming* panel = UI::UIGaming::Inst.Get()) panel->Activte();
 }
 
 void GameSceneManager::BeginGoalGame() {
@@ -198,6 +200,7 @@ Engine::RoutineHandle GameSceneManager::StartGameFinish(bool win) {
 Engine::Routine GameSceneManager::GameFinish(bool win) {
     if (State().Phase == Phase::RESULT) co_return;
     StopManualVibrate();
+    if (UI::UIGaming* panel = UI::UIGaming::Inst.Get()) panel->Close();
     State().Phase = Phase::RESULT;
     if (_uiMain) _uiMain->Close();
     if (win) {
@@ -225,7 +228,9 @@ Engine::Routine GameSceneManager::Win(int coinAmount) {
     SendLog(SendDay::Day0, LogEvents::LogStageClear(User::Data::StageID));
     GameParams::State::Reset(0);
     if (_uiReward) _uiReward->Activate(coinAmount);
-    co_await Engine::WaitWhile([flow] { return !flow->flowEnded && !flow->adWatched; });
+    // Conditions hold plain pointers: a condition of a routine stopped while it waits is destroyed twice.
+    const Flow* state = flow.get();
+    co_await Engine::WaitWhile([state] { return !state->flowEnded && !state->adWatched; });
     Engine::Time::SetTimeScale(1.f);
     co_await ShowINTAds();
     User::Data::StaticSave();
@@ -243,7 +248,8 @@ Engine::Routine GameSceneManager::Lose() {
             *ended = true;
         });
     }
-    co_await Engine::WaitUntil([ended] { return *ended; });
+    const bool* released = ended.get();
+    co_await Engine::WaitUntil([released] { return *released; });
     co_await ShowINTAds();
     Engine::Time::SetTimeScale(1.f);
     User::Data::StaticSave();
@@ -260,11 +266,12 @@ Engine::Routine GameSceneManager::ShowINTAds() {
         co_return;
     }
     Engine::Handle<GameSceneManager> self(this);
-    co_await Engine::WaitFor(ads->StartRoutine(ads->ShowInterstitialVideo([adWait, self](bool completed) {
+    ads->StartRoutine(ads->ShowInterstitialVideo([adWait, self](bool completed) {
         *adWait = false;
         if (completed && self) self->SendLog(SendDay::Always, LogEvents::LogINTEnd());
-    })));
-    co_await Engine::WaitWhile([adWait] { return *adWait; });
+    }));
+    const bool* waiting = adWait.get();
+    co_await Engine::WaitWhile([waiting] { return *waiting; });
 }
 
 void GameSceneManager::Reload(bool win) {

@@ -52,12 +52,10 @@ void Key(Engine::AnimationClip& clip, const std::string& path, float time, float
 
 constexpr const char* LIMBS[] = {"Body/LegL", "Body/LegR", "Body/ArmL", "Body/ArmR"};
 
-// Every clip keys the body and every limb, so no pose is left over from the
-// clip before.
+// Every clip keys the body and every limb, so no pose is left over from the clip before.
 void Rest(Engine::AnimationClip& clip) {
     for (const char* limb : LIMBS) Key(clip, limb, 0.f, 0.f);
     Key(clip, "Body", 0.f, 0.f);
-    clip.Curve("Body").Position().Add(0.f, Engine::VECTOR3_ZERO);
 }
 
 void Swing(Engine::AnimationClip& clip, float length, float degrees) {

@@ -61,8 +61,7 @@ Engine::Routine GoalGame::GatherSoldiers(const SoldierDic& dic, Engine::Transfor
         }
     }
     co_await Engine::WaitSeconds(GATHER_SECONDS);
-    // The tweens may finish in the tween step after this wait is over; every
-    // soldier must be hidden first.
+    // The tweens may finish in the tween step after this wait is over; every soldier must be hidden first.
     while (std::any_of(sequences.begin(), sequences.end(), [](const auto& s) { return s.IsActive(); }))
         co_await Engine::NextFrame();
 }

@@ -140,6 +140,9 @@ void Player::OnBodyExit(Engine::Collider& other) {
     const Engine::Vector3 back{-local.x, 0.f, -local.z};
     const float length = glm::length(back);
     _goalreadyDirection = length > 0.00001f ? back / length : Engine::Vector3{0.f};
+    for (const auto& floor : _floorList) {
+        if (floor) Goals::GoalGame::Collect(SoldierDic, floor->Rank, floor->Soldiers());
+    }
 }
 
 void Player::GoalReadyRun() {
@@ -330,7 +333,29 @@ Engine::Routine Player::Miss() {
     if (_resultState == ResultState::Miss) co_return;
     _resultState = ResultState::Miss;
     co_await Engine::WaitSeconds(MISS_DELAY_SECONDS);
-    co_await Engine::WaitFor(_gameManager->StartGameFinish(false));
+    co_await _gameManager->GameFinish(false);
+}
+
+}  // namespace Assets::MainGame::InGame::Players
+
+namespace Assets::MainGame::InGame::Players {
+
+Engine::Routine Player::BeginGoalGame() {
+    Engine::NavMeshSurface* surface = _gameManager->CurrentStageObject()->GetGoal()->NavMeshSurface();
+    if (surface == nullptr) throw std::logic_error("the goal area has no navigation surface to gather on");
+    co_await Goals::GoalGame::GatherSoldiers(SoldierDic, GetTransform(), surface->GetTransform());
+}
+
+void Player::LaunchSoldier(int level) {
+    Goals::GoalGame::LaunchSoldier(SoldierDic[level], GetTransform().Position());
+}
+
+void Player::Defeat() {
+    Goals::GoalGame::Defeat(*this);
+}
+
+void Player::Kick(const Engine::Vector3& position, float force) {
+    Goals::GoalGame::Kick(*this, position, force);
 }
 
 }  // namespace Assets::MainGame::InGame::Players

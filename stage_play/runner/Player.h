@@ -11,6 +11,7 @@
 #include "platform/render_state/ParticleSystem.h"
 #include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/road/IRoadRunner.h"
+#include "stage_play/goal/GoalGame.h"
 #include "stage_play/runner/PlayerFoot.h"
 #include "stage_play/settings/AdModeSettings.h"
 #include "stage_play/settings/GameParams.h"
@@ -50,6 +51,9 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     };
     void SetParts(const Parts& parts);
 
+    // How high the runner's origin, and its foot, ride above the road.
+    void SetHeight(float height) { _height = height; }
+    float Height() const { return _height; }
     float CurrentSpeed() const { return _currentSpeed; }
     // Made at set-up; throws std::logic_error before.
     LevelStatus& GetLevelStatus();
@@ -79,6 +83,18 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     void Buff(GameParams::BuffType type, float value);
     void GameFinish(bool win);
     Engine::Routine Miss();
+
+    // The goal game's start: every collected soldier is gathered and waits hidden on the goal area.
+    Engine::Routine BeginGoalGame();
+    // Up to three soldiers of that level leave for the enemy.
+    void LaunchSoldier(int level);
+    // The enemy reached its kick point: every floor becomes physical.
+    void Defeat();
+    // The kick lands: the floors scatter from beside the runner.
+    void Kick(const Engine::Vector3& position, float force);
+
+    // The soldiers collected at the goal line, by level 1 to 4.
+    InGame::Goals::GoalGame::SoldierDic SoldierDic = InGame::Goals::GoalGame::MakeSoldierDic();
 
   protected:
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_construction/field/FieldObjectMarker.h"
+#include "stage_play/enemy/EnemyModel.h"
 #include "stage_play/field/Bomb.h"
 #include "stage_play/field/Coin.h"
 #include "stage_play/field/Explosion.h"
@@ -121,6 +122,7 @@ void FieldObjectDresser::Dress(Engine::GameObject& stage, const Engine::GameObje
                 DressCoin(*marker);
                 break;
             case Kind::ENEMY:
+                InGame::Enemies::EnemyModel::Build(marker->GetGameObject());
                 break;
         }
     }

@@ -1,5 +1,5 @@
 // Brings a stage template's field object markers to life: gates, obstacles, bombs and coins with their
-// models, trigger volumes and tags.
+// models, trigger volumes and tags, and the goal area's giant.
 #pragma once
 
 #include "platform/core/GameObject.h"

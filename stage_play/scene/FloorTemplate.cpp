@@ -9,6 +9,7 @@
 #include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_play/scene/ScenePieces.h"
+#include "stage_play/soldier/SoldierModel.h"
 #include "stage_play/tower/TowerFloor.h"
 
 namespace Assets::MainGame::Scene {
@@ -43,6 +44,14 @@ std::unique_ptr<Engine::GameObject> FloorTemplate::Build() {
                              {0.f, SIZE.y / 2.f, 0.f}, RANK_COLORS[static_cast<std::size_t>(rank - 1)]);
         FloorModel& floorModel = model.AddComponent<FloorModel>();
         floorModel.SetMeshes({&mesh});
+        std::vector<InGame::Soldiers::Soldier*> soldiers;
+        for (int i = 0; i < SOLDIERS_PER_FLOOR; ++i) {
+            const float x =
+                SOLDIER_SPACING * (static_cast<float>(i) - static_cast<float>(SOLDIERS_PER_FLOOR - 1) / 2.f);
+            soldiers.push_back(
+                &InGame::Soldiers::SoldierModel::Build(model.GetTransform(), rank, {x, SOLDIER_FOOT, 0.f}));
+        }
+        floorModel.SetSoldiers(soldiers);
         model.SetActive(rank == 1);
         models.push_back(&floorModel);
     }

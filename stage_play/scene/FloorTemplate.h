@@ -1,5 +1,5 @@
 // The floor template new floors are copied from: a trigger tagged "Floor", a kinematic body and four models
-// in rank order.
+// in rank order, each with its soldiers.
 #pragma once
 
 #include <array>
@@ -13,6 +13,11 @@ namespace Assets::MainGame::Scene {
 class FloorTemplate {
   public:
     static constexpr Engine::Vector3 SIZE{1.2f, 1.f, 1.2f};
+    // Each model carries a row of soldiers of its rank, standing on the storey.
+    static constexpr int SOLDIERS_PER_FLOOR = 3;
+    static constexpr float SOLDIER_SPACING = 0.35f;
+    // Above the runner's foot (RunnerBuilder::HEIGHT), which must see the road past them.
+    static constexpr float SOLDIER_FOOT = 0.3f;
 
     // The root carries the TowerFloor; its models are named "Model1" to "Model4".
     static std::unique_ptr<Engine::GameObject> Build();

@@ -11,6 +11,7 @@
 #include "stage_play/driver/GameSceneManager.h"
 #include "stage_play/effects/EffectStages.h"
 #include "stage_play/scene/RunnerBuilder.h"
+#include "stage_play/ui/UIGamingPanel.h"
 #include "toolkit/input/MultiTouchController.h"
 #include "toolkit/util/Util.h"
 
@@ -42,6 +43,7 @@ void MainGameScene::Build(const MainGameAssets& assets) {
     Engine::GameObject& manager = Engine::GameObject::Create("GameSceneManager");
     manager.AddComponent<GameSceneManager>();
     InGame::Effects::EffectStages::Build(manager, screens.canvas->GetTransform());
+    UI::UIGamingPanel::Build(screens.canvas->GetTransform());
     manager.AddComponent<DependencyInjector>(assets.StageDB(), assets.Settings(), assets.AdModeSettings(),
                                              assets.VibrateDatabase(), &cameras);
 }

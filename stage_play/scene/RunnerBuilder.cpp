@@ -19,9 +19,9 @@ Player& RunnerBuilder::Build(const InGame::Players::TowerFloor& floor) {
     Engine::GameObject& model = Engine::GameObject::Create("ModelRoot", root);
     // The floors stand on the road: the tower root sits at the foot of the runner.
     Engine::GameObject& tower = Engine::GameObject::Create("TowerRoot", model.GetTransform());
-    tower.GetTransform().SetLocalPosition({0.f, -Player::DEFAULT_HEIGHT, 0.f});
-    Engine::BoxCollider& body = ScenePieces::Trigger(model.GetTransform(), "Body", BODY_SIZE,
-                                                     {0.f, BODY_SIZE.y / 2.f - Player::DEFAULT_HEIGHT, 0.f});
+    tower.GetTransform().SetLocalPosition({0.f, -HEIGHT, 0.f});
+    Engine::BoxCollider& body =
+        ScenePieces::Trigger(model.GetTransform(), "Body", BODY_SIZE, {0.f, BODY_SIZE.y / 2.f - HEIGHT, 0.f});
     body.GetGameObject().AddComponent<Engine::Rigidbody>().SetKinematic(true);
     body.GetGameObject().AddComponent<InGame::FieldObjects::ColliderInfo>(GameParams::ObjType::Player.data(),
                                                                           &runner);
@@ -32,6 +32,7 @@ Player& RunnerBuilder::Build(const InGame::Players::TowerFloor& floor) {
     player.SetParts({&foot, &delegator, &model.GetTransform(), &tower.GetTransform(), &floor,
                      &ScenePieces::Burst(up, 30, {0.4f, 1.f, 0.4f, 1.f}),
                      &ScenePieces::Burst(down, 30, {1.f, 0.3f, 0.3f, 1.f})});
+    player.SetHeight(HEIGHT);
     return player;
 }
 

@@ -8,9 +8,12 @@ namespace Assets::MainGame::Scene {
 
 class RunnerBuilder {
   public:
-    // Where the runner starts: on the road's first part, its origin 0.8 above the surface.
-    static constexpr Engine::Vector3 START{0.f, -0.5f + InGame::Players::Player::DEFAULT_HEIGHT, 1.f};
     static constexpr Engine::Vector3 BODY_SIZE{0.6f, 1.6f, 0.6f};
+    // The runner, and its foot with it, rides low, under the soldiers of the bottom floor, so that the
+    // foot ray meets nothing but road.
+    static constexpr float HEIGHT = 0.2f;
+    // Where the runner starts: on the road's first part, HEIGHT above its surface.
+    static constexpr Engine::Vector3 START{0.f, -0.5f + HEIGHT, 1.f};
 
     // floor is the template the tower's floors are copied from; it must outlive the runner.
     static InGame::Players::Player& Build(const InGame::Players::TowerFloor& floor);

@@ -216,6 +216,9 @@ Soldier& SoldierModel::Build(Transform& parent, int level, const Vector3& localP
         model.AddComponent<Engine::CapsuleCollider>(Vector3{0.f, HEIGHT / 2.f, 0.f}, 0.12f, HEIGHT);
     auto& rigidbody = model.AddComponent<Engine::Rigidbody>();
     rigidbody.SetMass(0.3f);
+    // As authored: riding the tower, the limp body is a kinematic trigger.
+    collider.SetTrigger(true);
+    rigidbody.SetKinematic(true);
     model.AddComponent<FieldObjects::ColliderInfo>(std::string(GameParams::ObjType::Soldier), &root);
 
     GameObject& effect = Part(root.GetTransform(), "DeathEffect", {0.f, 0.3f, 0.f});

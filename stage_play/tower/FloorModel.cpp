@@ -16,7 +16,20 @@ void FloorModel::Paint(const Engine::Color& color) {
     }
 }
 
+std::vector<Soldier*> FloorModel::LiveSoldiers() const {
+    std::vector<Soldier*> live;
+    for (const auto& soldier : Soldiers) {
+        if (soldier) live.push_back(soldier.Get());
+    }
+    return live;
+}
+
+void FloorModel::DropSoldiers() {
+    for (Soldier* soldier : LiveSoldiers()) soldier->Drop();
+}
+
 void FloorModel::RemapReferences(const Engine::CloneMap& map) {
+    for (auto& soldier : Soldiers) soldier.Remap(map);
     for (auto& mesh : _mesh) mesh.Remap(map);
 }
 

@@ -5,8 +5,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/render_state/MeshRenderer.h"
+#include "stage_play/soldier/Soldier.h"
 
 namespace Assets::MainGame::InGame::Players {
+
+using Soldier = Soldiers::Soldier;
 
 class FloorModel : public Engine::Cloneable<FloorModel, Engine::Component> {
   public:
@@ -16,8 +19,18 @@ class FloorModel : public Engine::Cloneable<FloorModel, Engine::Component> {
         _mesh.assign(meshes.begin(), meshes.end());
     }
 
+    void SetSoldiers(const std::vector<Soldier*>& soldiers) {
+        Soldiers.assign(soldiers.begin(), soldiers.end());
+    }
+    // The soldiers still standing on this model.
+    std::vector<Soldier*> LiveSoldiers() const;
+    // The floor left the tower: every soldier on it goes limp.
+    void DropSoldiers();
+
     // Red, then white again 0.3 seconds later.
     Engine::Routine ChangeColor();
+
+    std::vector<Engine::Handle<Soldier>> Soldiers;
 
   protected:
     void RemapReferences(const Engine::CloneMap& map) override;

@@ -67,6 +67,11 @@ FloorModel* TowerFloor::ActiveModel() const {
     return nullptr;
 }
 
+std::vector<Soldier*> TowerFloor::Soldiers() const {
+    FloorModel* model = ActiveModel();
+    return model != nullptr ? model->LiveSoldiers() : std::vector<Soldier*>{};
+}
+
 void TowerFloor::OnObstacleEnter(Engine::Collider& other) {
     const auto* info = other.GetComponent<ColliderInfo>();
     if (info == nullptr || info->Type != GameParams::ObjType::Obstacle) return;
@@ -100,6 +105,7 @@ void TowerFloor::Release(const Engine::Vector3& origin, float force) {
     const float distance = glm::length(away);
     const Engine::Vector3 direction = distance > 0.00001f ? away / distance : Engine::Vector3{0.f};
     if (_rigidbody) _rigidbody->AddForce(direction * force, Engine::ForceMode::Impulse);
+    if (FloorModel* model = ActiveModel()) model->DropSoldiers();
 }
 
 void TowerFloor::ChangeColor() {

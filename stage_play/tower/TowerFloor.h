@@ -45,6 +45,8 @@ class TowerFloor : public Engine::Cloneable<TowerFloor, Engine::Component> {
     void ChangeColor();
 
     LevelStatus& GetLevelStatus();
+    // The soldiers of the first active model; none when no model is shown.
+    std::vector<Soldier*> Soldiers() const;
     // The first active model, or null.
     FloorModel* ActiveModel() const;
     const std::vector<Engine::Handle<FloorModel>>& Models() const { return _models; }

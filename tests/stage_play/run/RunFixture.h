@@ -94,12 +94,21 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
 
     // A tap on the active button whose object has that name.
     void Press(const std::string& name) {
+        StepUntil([&] { return Engine::Button::FindPressPoint(name).has_value(); });
+        // A button that has only just appeared takes no press yet.
+        Step(10);
         const auto point = Engine::Button::FindPressPoint(name);
         ASSERT_TRUE(point.has_value()) << name << " is not pressable";
         Engine::Input::Service().PushTouch(7, Engine::InputEventSink::TouchAction::Down, *point);
         Step();
         Engine::Input::Service().PushTouch(7, Engine::InputEventSink::TouchAction::Up, *point);
         Step();
+    }
+
+    // The authored catalogue and settings, as the game plays them.
+    void RegisterAuthored() {
+        assets = Assets::MainGame::Scene::MainGameAssets::Load();
+        Assets::MainGame::Scene::MainGameScene::Register(assets);
     }
 
     void Register(const std::string& stageJson) {

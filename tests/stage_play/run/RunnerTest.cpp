@@ -41,7 +41,7 @@ TEST_F(Runner_, RunsAlongTheRoadAtItsSpeedAndHeight) {
         Step();
         const auto& foot = Runner().FootResult();
         ASSERT_TRUE(foot.hit) << "frame " << i;
-        EXPECT_NEAR(Runner().GetTransform().Position().y - foot.hitPos.y, Player::DEFAULT_HEIGHT, 0.02f);
+        EXPECT_NEAR(Runner().GetTransform().Position().y - foot.hitPos.y, Runner().Height(), 0.02f);
     }
     EXPECT_GT(Runner().GetTransform().Position().x, 1.f) << "the curve turned the runner right";
 }
