@@ -38,7 +38,7 @@ std::coroutine_handle<> RoutinePromise::StartChild(RoutinePromise& child, std::c
             entry->scheduler->StopFromInside(*entry);
             return std::noop_coroutine();
         }
-        entry->bound.push_back(child.bound);
+        entry->bound.push_back({child.bound, &child});
     }
     entry->leaf = childFrame;
     return childFrame;

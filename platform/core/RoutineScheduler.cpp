@@ -42,7 +42,7 @@ RoutineHandle RoutineScheduler::StartFrame(std::coroutine_handle<> frame, Routin
             entry->state = RoutineState::Stopped;
             return RoutineHandle(entry);
         }
-        entry->bound.push_back(promise.bound);
+        entry->bound.push_back({promise.bound, &promise});
     }
     entry->owner = owner;
     entry->owned = owner != nullptr;
@@ -64,12 +64,32 @@ void RoutineScheduler::StopOwnedBy(const Component& owner, bool alsoMemberRoutin
     for (std::size_t i = 0; i < _entries.size() && (alsoMemberRoutines || owner._routineCount > 0); ++i) {
         RoutineEntry& entry = *_entries[i];
         if (entry.state != RoutineState::Running) continue;
-        const bool runsMember = alsoMemberRoutines && std::any_of(entry.bound.begin(), entry.bound.end(),
-                                                                  [&](const Handle<Component>& bound) {
-                                                                      return bound.Get() == &owner;
-                                                                  });
-        if (entry.owner.Get() == &owner || runsMember) End(entry, RoutineState::Stopped);
+        if (entry.owner.Get() == &owner) {
+            End(entry, RoutineState::Stopped);
+            continue;
+        }
+        if (!alsoMemberRoutines) continue;
+        const auto member =
+            std::find_if(entry.bound.begin(), entry.bound.end(),
+                         [&](const RoutineEntry::Member& m) { return m.component.Get() == &owner; });
+        if (member == entry.bound.end()) continue;
+        if (member->frame == entry.rootPromise || entry.resuming) {
+            End(entry, RoutineState::Stopped);
+        } else {
+            CutOff(entry, static_cast<std::size_t>(member - entry.bound.begin()));
+        }
     }
+}
+
+void RoutineScheduler::CutOff(RoutineEntry& entry, std::size_t member) {
+    // The awaiting frame resumes at its next check as if the member routine had returned; the cut
+    // frames go with the awaiting frame's co_await.
+    entry.leaf = entry.bound[member].frame->continuation;
+    entry.bound.resize(member);
+    entry.wait.kind = WaitKind::NextFrame;
+    entry.wait.condition = nullptr;
+    entry.waitFrame = Time::FrameCount();
+    entry.waitPhysicsStep = Time::PhysicsStepCount();
 }
 
 void RoutineScheduler::StopAll() {

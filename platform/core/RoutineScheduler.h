@@ -21,8 +21,14 @@ struct RoutineEntry {
     std::coroutine_handle<> root;
     RoutinePromise* rootPromise = nullptr;
     std::coroutine_handle<> leaf;
-    // Components whose member routines run in this one, outermost first; it ends when one dies.
-    std::vector<Handle<Component>> bound;
+    // Member routines running in this one, outermost first. When the component of the routine itself
+    // dies, it ends; when an awaited one's dies, that member routine is cut off and what awaits it
+    // goes on (an awaited task then throws, having no value).
+    struct Member {
+        Handle<Component> component;
+        RoutinePromise* frame;
+    };
+    std::vector<Member> bound;
     WaitRequest wait;
     std::int64_t waitFrame = 0;
     std::int64_t waitPhysicsStep = 0;
@@ -89,6 +95,7 @@ class RoutineScheduler {
 
   private:
     RoutineHandle StartFrame(std::coroutine_handle<> frame, RoutinePromise& promise, Component* owner);
+    void CutOff(RoutineEntry& entry, std::size_t member);
     template <class Ready>
     void ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& ready);
     void Resume(RoutineEntry& entry);

@@ -91,7 +91,7 @@ TEST_F(Tasks, AStartedTaskKeepsItsValueInItsHandle) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no road"));
 }
 
-TEST_F(Tasks, AMemberRoutineEndsWhenItsComponentDiesWhoeverRunsIt) {
+TEST_F(Tasks, AMemberRoutineEndsWhenItsComponentDiesWhoeverStartsOrAwaitsIt) {
     auto& other = GameObject::Create("manager").AddComponent<Floor>();
     other.ticks = &ticks;
     enum { FIRE_AND_FORGET, ON_ANOTHER_COMPONENT, AWAITED_BY_ANOTHER, NOT_YET_STARTED, TASK_ON_ANOTHER };
@@ -134,6 +134,7 @@ TEST_F(Tasks, AMemberRoutineEndsWhenItsComponentDiesWhoeverRunsIt) {
         EXPECT_EQ(ticks, ticksAtDeath) << "way " << way;
         EXPECT_FALSE(running.IsRunning()) << "way " << way;
         EXPECT_FALSE(task.IsRunning()) << "way " << way;
-        EXPECT_FALSE(awaiterWentOn) << "way " << way;
+        // What awaits a member routine goes on without it.
+        EXPECT_EQ(awaiterWentOn, way == AWAITED_BY_ANOTHER) << "way " << way;
     }
 }
