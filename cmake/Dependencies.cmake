@@ -23,15 +23,20 @@ find_library(RECAST_LIB Recast REQUIRED)
 find_library(DETOUR_LIB Detour REQUIRED)
 find_library(DETOUR_CROWD_LIB DetourCrowd REQUIRED)
 
-# Everything platform/ builds on; game folders reach these only through platform/.
-add_library(tr_third_party INTERFACE)
-target_include_directories(tr_third_party SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(tr_third_party INTERFACE
-  Threads::Threads SQLite::SQLite3 pugixml::pugixml nlohmann_json::nlohmann_json CURL::libcurl
-  fmt::fmt spdlog::spdlog date::date glm::glm PkgConfig::BULLET
-  ${RECAST_LIB} ${DETOUR_LIB} ${DETOUR_CROWD_LIB})
-target_compile_definitions(tr_third_party INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL SPDLOG_FMT_EXTERNAL)
+# Libraries any folder may use in its headers.
+add_library(tr_public_libs INTERFACE)
+target_link_libraries(tr_public_libs INTERFACE Threads::Threads fmt::fmt spdlog::spdlog glm::glm)
+target_compile_definitions(tr_public_libs INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL SPDLOG_FMT_EXTERNAL)
 
+# What platform/ builds on, private to it (and to the tests of platform/): game folders reach these
+# only through platform/.
+add_library(tr_platform_libs INTERFACE)
+target_include_directories(tr_platform_libs SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(tr_platform_libs INTERFACE
+  SQLite::SQLite3 pugixml::pugixml nlohmann_json::nlohmann_json CURL::libcurl date::date PkgConfig::BULLET
+  ${RECAST_LIB} ${DETOUR_LIB} ${DETOUR_CROWD_LIB})
+
+# What render/ draws with, private to it.
 add_library(tr_window_libs INTERFACE)
 target_link_libraries(tr_window_libs INTERFACE SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_MIXER PkgConfig::FREETYPE
   PkgConfig::HARFBUZZ PkgConfig::LIBPNG)

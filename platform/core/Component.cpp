@@ -14,7 +14,8 @@ Component::Component(const Component& other) : Object(other), _enabled(other._en
 
 Component::~Component() {
     if (_listSlots[ComponentList::ALL] >= 0 && Runtime::Exists()) Runtime::Current().Unregister(*this);
-    if (_routineCount > 0 && Runtime::Exists()) Runtime::Current().Routines().StopOwnedBy(*this);
+    if ((_routineCount > 0 || _boundRoutines > 0) && Runtime::Exists())
+        Runtime::Current().Routines().StopOwnedBy(*this, true);
 }
 
 GameObject& Component::GetGameObject() const {
@@ -51,12 +52,16 @@ void Component::RefreshLive() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    RequireRoutineOwner();
+    return Runtime::Current().Routines().Start(std::move(routine), this);
+}
+
+void Component::RequireRoutineOwner() const {
     // As in the usual engines: any awake component on an active object may run routines, from its
     // created hook on and even while disabled; deactivating the object ends them.
     if (!_awake || IsDestroying() || !_gameObject->IsLive()) {
         throw std::logic_error("a routine cannot start on a component whose object is not active in a scene");
     }
-    return Runtime::Current().Routines().Start(std::move(routine), this);
 }
 
 void Component::StopRoutine(const RoutineHandle& routine) {

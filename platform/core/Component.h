@@ -39,6 +39,11 @@ class Component : public Object {
     // Runs the routine at once up to its first wait; it ends early when this component is
     // destroyed or its object deactivated.
     RoutineHandle StartRoutine(Routine routine);
+    template <class T>
+    TaskHandle<T> StartTask(Task<T> task) {
+        RequireRoutineOwner();
+        return RoutineScheduler::Current().StartTask(std::move(task), this);
+    }
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
@@ -52,6 +57,7 @@ class Component : public Object {
     friend class Runtime;
     friend class RoutineScheduler;
     friend class ComponentList;
+    friend struct RoutinePromise;
 
     // Once, when added to an active object in a scene, or when its object first becomes active.
     virtual void Awake() {}
@@ -107,6 +113,7 @@ class Component : public Object {
     static constexpr std::uint8_t HOOK_FIXED_UPDATE = 8;
 
     void RefreshLive();
+    void RequireRoutineOwner() const;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -117,6 +124,8 @@ class Component : public Object {
     std::uint8_t _unusedHooks = 0;
     std::array<int, ComponentList::SLOT_COUNT> _listSlots{-1, -1, -1, -1};
     int _routineCount = 0;
+    // Frames of its member routines, started or not; when it dies, the routines running them end.
+    int _boundRoutines = 0;
 };
 
 // Gives a component type its Clone(): class Floor : public Cloneable<Floor, Component> { ... };

@@ -1,6 +1,7 @@
 // Timed routines: lifetime of the coroutine frame, child routines and waits.
 #include "platform/core/Routine.h"
 
+#include "platform/core/Component.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
 
@@ -18,11 +19,37 @@ Routine::~Routine() {
     if (_handle) _handle.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
-    _handle.promise().entry = parent.promise().entry;
-    _handle.promise().continuation = parent;
-    if (_handle.promise().entry != nullptr) _handle.promise().entry->leaf = _handle;
-    return _handle;
+RoutinePromise::~RoutinePromise() {
+    if (Component* component = bound.Get()) --component->_boundRoutines;
+}
+
+void RoutinePromise::Bind(Component& component) {
+    ++component._boundRoutines;
+}
+
+std::coroutine_handle<> RoutinePromise::StartChild(RoutinePromise& child, std::coroutine_handle<> childFrame,
+                                                   std::coroutine_handle<> self) noexcept {
+    child.entry = entry;
+    child.continuation = self;
+    if (entry == nullptr) return childFrame;
+    if (child.isMember) {
+        if (child.bound.Get() == nullptr) {
+            // Its component is gone: the member routine must not run, nor what awaits it.
+            entry->scheduler->StopFromInside(*entry);
+            return std::noop_coroutine();
+        }
+        entry->bound.push_back(child.bound);
+    }
+    entry->leaf = childFrame;
+    return childFrame;
+}
+
+std::coroutine_handle<> RoutinePromise::Finish() noexcept {
+    if (entry != nullptr) {
+        if (isMember && !entry->bound.empty()) entry->bound.pop_back();
+        if (continuation) entry->leaf = continuation;
+    }
+    return continuation ? continuation : std::noop_coroutine();
 }
 
 void Routine::await_resume() const {
@@ -34,8 +61,8 @@ bool RoutineHandle::IsRunning() const {
     return entry && entry->state == RoutineState::Running;
 }
 
-void ConditionAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) {
-    RoutineEntry& entry = *waiting.promise().entry;
+void ConditionAwaiter::Suspend(RoutinePromise& promise, std::coroutine_handle<> waiting) {
+    RoutineEntry& entry = *promise.entry;
     entry.leaf = waiting;
     entry.wait.kind = _kind;
     entry.wait.condition = std::move(_condition);

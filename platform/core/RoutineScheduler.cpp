@@ -25,10 +25,25 @@ RoutineScheduler& RoutineScheduler::Current() {
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!routine.Valid()) throw std::invalid_argument("cannot start an empty routine");
+    auto frame = routine.Release();
+    return StartFrame(frame, frame.promise(), owner);
+}
+
+RoutineHandle RoutineScheduler::StartFrame(std::coroutine_handle<> frame, RoutinePromise& promise,
+                                           Component* owner) {
     auto entry = std::make_shared<RoutineEntry>();
-    entry->root = routine.Release();
-    entry->root.promise().entry = entry.get();
-    entry->leaf = entry->root;
+    entry->root = frame;
+    entry->rootPromise = &promise;
+    promise.entry = entry.get();
+    entry->leaf = frame;
+    if (promise.isMember) {
+        if (promise.bound.Get() == nullptr) {
+            // A member routine of a component that is gone never runs.
+            entry->state = RoutineState::Stopped;
+            return RoutineHandle(entry);
+        }
+        entry->bound.push_back(promise.bound);
+    }
     entry->owner = owner;
     entry->owned = owner != nullptr;
     entry->scheduler = this;
@@ -45,11 +60,15 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
     }
 }
 
-void RoutineScheduler::StopOwnedBy(const Component& owner) {
-    for (std::size_t i = 0; i < _entries.size() && owner._routineCount > 0; ++i) {
+void RoutineScheduler::StopOwnedBy(const Component& owner, bool alsoMemberRoutines) {
+    for (std::size_t i = 0; i < _entries.size() && (alsoMemberRoutines || owner._routineCount > 0); ++i) {
         RoutineEntry& entry = *_entries[i];
-        if (entry.state == RoutineState::Running && entry.owner.Get() == &owner)
-            End(entry, RoutineState::Stopped);
+        if (entry.state != RoutineState::Running) continue;
+        const bool runsMember = alsoMemberRoutines && std::any_of(entry.bound.begin(), entry.bound.end(),
+                                                                  [&](const Handle<Component>& bound) {
+                                                                      return bound.Get() == &owner;
+                                                                  });
+        if (entry.owner.Get() == &owner || runsMember) End(entry, RoutineState::Stopped);
     }
 }
 
@@ -152,7 +171,7 @@ void RoutineScheduler::AfterBodyStopped(RoutineEntry& entry) {
         entry.root = {};
         return;
     }
-    if (auto error = entry.root.promise().error) {
+    if (auto error = entry.rootPromise->error) {
         Fail(entry, error);
     } else {
         End(entry, RoutineState::Succeeded);

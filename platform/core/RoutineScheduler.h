@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -17,8 +18,11 @@ class Component;
 enum class RoutineState { Running, Succeeded, Failed, Stopped };
 
 struct RoutineEntry {
-    Routine::Handle root;
+    std::coroutine_handle<> root;
+    RoutinePromise* rootPromise = nullptr;
     std::coroutine_handle<> leaf;
+    // Components whose member routines run in this one, outermost first; it ends when one dies.
+    std::vector<Handle<Component>> bound;
     WaitRequest wait;
     std::int64_t waitFrame = 0;
     std::int64_t waitPhysicsStep = 0;
@@ -47,8 +51,18 @@ class RoutineScheduler {
 
     // Runs the body up to its first wait before returning. owner may be null (fire-and-forget).
     RoutineHandle Start(Routine routine, Component* owner);
+    template <class T>
+    TaskHandle<T> StartTask(Task<T> task, Component* owner) {
+        if (!task.Valid()) throw std::invalid_argument("cannot start an empty task");
+        auto handle = task.Release();
+        auto value = handle.promise().value;
+        return TaskHandle<T>(StartFrame(handle, handle.promise(), owner), std::move(value));
+    }
     void Stop(const RoutineHandle& routine);
-    void StopOwnedBy(const Component& owner);
+    // The routines it owns; when it is dying, also the ones running its member routines.
+    void StopOwnedBy(const Component& owner, bool alsoMemberRoutines = false);
+    // Ends the routine that is running now; its frame goes once it has suspended.
+    void StopFromInside(RoutineEntry& entry) { End(entry, RoutineState::Stopped); }
     void StopAll();
 
     // Frame places: after the per-frame hooks; after the late hooks; after each physics step.
@@ -74,6 +88,7 @@ class RoutineScheduler {
     }
 
   private:
+    RoutineHandle StartFrame(std::coroutine_handle<> frame, RoutinePromise& promise, Component* owner);
     template <class Ready>
     void ResumeWhere(std::vector<RoutineEntry*>& waiting, Ready&& ready);
     void Resume(RoutineEntry& entry);
@@ -96,9 +111,15 @@ class RoutineScheduler {
 // Starts a routine that no component owns; it runs until it ends.
 RoutineHandle StartRoutine(Routine routine);
 
+// Starts a task that no component owns; its handle holds the value once it has returned.
+template <class T>
+TaskHandle<T> StartTask(Task<T> task) {
+    return RoutineScheduler::Current().StartTask(std::move(task), nullptr);
+}
+
 // Inline so that a frame wait costs no call on the hot path of every routine.
-void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) const {
-    RoutineEntry& entry = *waiting.promise().entry;
+void WaitAwaiter::Suspend(RoutinePromise& promise, std::coroutine_handle<> waiting) const {
+    RoutineEntry& entry = *promise.entry;
     entry.leaf = waiting;
     entry.wait.kind = _kind;
     if (_kind == WaitKind::Seconds) {

@@ -305,7 +305,7 @@ void Runtime::TearDown(Component& component) {
         component._live = false;
         HookGuard::Invoke(component, "OnDisable", [&] { component.OnDisable(); });
     }
-    if (component._routineCount > 0) _routines->StopOwnedBy(component);
+    if (component._routineCount > 0 || component._boundRoutines > 0) _routines->StopOwnedBy(component, true);
     if (component._awake) {
         component._awake = false;
         HookGuard::Invoke(component, "OnDestroy", [&] { component.OnDestroy(); });

@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/services/AdAgent.h"
 #include "platform/services/AnalyticsAgent.h"
 #include "platform/services/AttributionAgent.h"
@@ -19,8 +19,10 @@ namespace Engine {
 
 // Until something is installed, each service is the recording one: scripted advertisements and
 // analytics, and attribution, review, notifications and vibrator kept in memory.
-class DeviceServices final : public RuntimeSystem {
+class DeviceServices final : public RuntimeService {
   public:
+    static constexpr ServiceSlot SLOT = ServiceSlot::Device;
+
     static DeviceServices& Get();
 
     // The game's services: house ads of the given mode, analytics into DATA_DIR/analytics.jsonl, the

@@ -38,7 +38,6 @@ class HouseAdAgent final : public AdAgent {
     void DestroyBanner() override;
     void Tick() override;
 
-    Mode GetMode() const { return _mode; }
     bool IsShowing() const { return _showing != Showing::None; }
     bool BannerVisible() const { return _banner && _banner->Visible(); }
     // One line for each thing the service did, in order.

@@ -27,11 +27,14 @@ void AppReview::Request() {
 }
 
 Engine::Routine AppReview::RequestProcess() {
+    // The waits capture plain pointers: the operations stay alive as locals of this routine.
     const auto request = Engine::DeviceServices::Get().Review().RequestReviewFlow();
-    co_await Engine::WaitUntil([request] { return request->IsDone(); });
+    const Engine::ReviewAgent::Operation* requested = request.get();
+    co_await Engine::WaitUntil([requested] { return requested->IsDone(); });
     if (!request->error.empty()) co_return;
     const auto launch = Engine::DeviceServices::Get().Review().LaunchReviewFlow(request->info);
-    co_await Engine::WaitUntil([launch] { return launch->IsDone(); });
+    const Engine::ReviewAgent::Operation* launched = launch.get();
+    co_await Engine::WaitUntil([launched] { return launched->IsDone(); });
 }
 
 }  // namespace HXUL::Utils

@@ -44,8 +44,8 @@ CameraManager& CameraRig::Build(Engine::Transform& target, int runCameraCount) {
     std::vector<Engine::VirtualCamera*> cameras;
     for (int i = 0; i < runCameraCount; ++i) {
         const Engine::Vector3 offset = RUN_OFFSET + RUN_OFFSET_STEP * static_cast<float>(i);
-        // Taller towers are aimed at higher up, so the top stays in the picture.
-        const Engine::Vector3 aim{0.f, 2.f + 2.f * static_cast<float>(i), 4.f};
+        // Aimed well ahead, a little higher for taller towers.
+        const Engine::Vector3 aim{0.f, 1.f + static_cast<float>(i), 10.f};
         cameras.push_back(
             &VirtualCameraAt(root.GetTransform(), "RunCamera" + std::to_string(i), target, offset, aim));
     }

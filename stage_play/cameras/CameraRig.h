@@ -9,12 +9,13 @@ namespace Assets::MainGame::InGame::Cameras {
 
 class CameraRig {
   public:
-    // Run camera i stands this much further back and higher than camera i - 1.
-    static constexpr Engine::Vector3 RUN_OFFSET{0.f, 7.f, -10.f};
-    static constexpr Engine::Vector3 RUN_OFFSET_STEP{0.f, 4.f, -5.f};
-    // The goal camera films the tower from behind and above, looking ahead at the giant.
-    static constexpr Engine::Vector3 GOAL_OFFSET{7.f, 11.f, -12.f};
-    static constexpr Engine::Vector3 GOAL_AIM{0.f, 2.f, 12.f};
+    // Run camera i stands this much further back and higher than camera i - 1, a little to the side so the
+    // tower does not hide the road ahead.
+    static constexpr Engine::Vector3 RUN_OFFSET{2.5f, 9.f, -10.f};
+    static constexpr Engine::Vector3 RUN_OFFSET_STEP{0.5f, 4.f, -4.f};
+    // The goal camera films from high behind the tower, over its top, looking ahead at the giant.
+    static constexpr Engine::Vector3 GOAL_OFFSET{3.f, 15.f, -13.f};
+    static constexpr Engine::Vector3 GOAL_AIM{0.f, 0.f, 15.f};
     static constexpr Engine::Vector3 SHAKE_AMPLITUDE{0.3f, 0.3f, 0.f};
 
     // runCameraCount run cameras (at least one) following target, then the goal camera; the manager

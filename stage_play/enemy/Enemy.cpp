@@ -12,7 +12,6 @@
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_construction/stages/Goal.h"
 #include "stage_play/driver/GameSceneManager.h"
-#include "stage_play/goal/GoalGame.h"
 #include "stage_play/runner/Player.h"
 #include "stage_play/soldier/Soldier.h"
 
@@ -109,7 +108,7 @@ void Enemy::Update() {
         agent->SetStopped(true);
         GameParams::State::Inst.Phase = GameParams::Phase::GOAL_GAME_END;
         if (Players::Player* player = Players::Player::Inst.Get()) {
-            Goals::GoalGame::Defeat(*player);
+            player->Defeat();
         } else {
             Engine::Debug::LogError("the enemy has no tower to kick");
         }
@@ -182,7 +181,7 @@ void Enemy::Damage(float amount) {
 void Enemy::Kick() {
     Players::Player* player = Players::Player::Inst.Get();
     if (player != nullptr && _foot) {
-        Goals::GoalGame::Kick(*player, _foot->GetTransform().Position(), _kickForce);
+        player->Kick(_foot->GetTransform().Position(), _kickForce);
     } else {
         Engine::Debug::LogError("the enemy's kick finds no tower");
     }

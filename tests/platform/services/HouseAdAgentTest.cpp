@@ -1,6 +1,7 @@
 // House ads: timed loads, the covering screen with its countdown and close control, and the three modes.
 #include <gtest/gtest.h>
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/services/HouseAdAgent.h"
@@ -166,4 +167,15 @@ TEST(HouseAdMode, ParsesTheCommandLineWords) {
     EXPECT_EQ(HouseAdAgent::ParseMode("none"), HouseAdAgent::Mode::None);
     EXPECT_EQ(HouseAdAgent::ParseMode("fail"), HouseAdAgent::Mode::Fail);
     EXPECT_EQ(HouseAdAgent::ParseMode("Fill"), std::nullopt);
+}
+
+TEST(HouseAdKey, HistoryNotesWhetherAKeyWasGivenNeverTheKey) {
+    Engine::Runtime runtime;
+    Engine::LogCapture capture;
+    HouseAdAgent agent(HouseAdAgent::Mode::Fill);
+    agent.Init("secret-app-key", {Engine::AdAgent::AdUnit::Interstitial});
+    ASSERT_EQ(agent.History().size(), 1u);
+    EXPECT_EQ(agent.History()[0], "init (1 units, app key set, mode fill)");
+    for (const auto& line : capture.Lines())
+        EXPECT_EQ(line.text.find("secret"), std::string::npos) << line.text;
 }

@@ -172,6 +172,8 @@ TEST_F(GameWindowTest, EscPausesAndHoldsTheGameUntilPressedAgain) {
             notifications.push_back(line);
     }
     EXPECT_EQ(notifications, (std::vector<std::string>{"r.Pause", "r.Resume"}));
+    // The listener writes to log until it goes; the runtime outlives this body.
+    Engine::DestroyImmediate(Engine::GameObject::Find("Listener"));
 }
 
 TEST_F(GameWindowTest, FunctionKeysShowTheOverlayAndWriteScreenshots) {

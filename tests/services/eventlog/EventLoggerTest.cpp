@@ -1,8 +1,10 @@
 // Event logging by install day: day windows, once-only names, the stored lists and the day tags.
 #include <gtest/gtest.h>
 
+#include "platform/core/GameObject.h"
 #include "services/eventlog/EventLogPrefsKey.h"
 #include "services/eventlog/EventLogger.h"
+#include "services/eventlog/EventLoggerBehaviour.h"
 #include "services/eventlog/events/Log010Splash.h"
 #include "services/eventlog/events/LogINTStart.h"
 #include "services/eventlog/events/LogSessionTime.h"
@@ -152,4 +154,11 @@ TEST_F(EventLoggerTest, WindowsThatDoNotExistFail) {
     EventLogger logger = StartOnDay(0);
     EXPECT_THROW(logger.GetDayString(static_cast<SendDay>(3)), std::invalid_argument);
     EXPECT_THROW(logger.CanSendLogTiming(static_cast<SendDay>(3)), std::out_of_range);
+}
+
+TEST_F(EventLoggerTest, BehaviourMakesOneLoggerFromItsSceneValues) {
+    auto& first = Engine::GameObject::Create("log").AddComponent<EventLoggerBehaviour>("Pre", "+");
+    auto& duplicate = Engine::GameObject::Create("log2").AddComponent<EventLoggerBehaviour>("X", "-");
+    EXPECT_EQ(first.GetEventLogger().GetDayString(SendDay::Always), "PreALL+");
+    EXPECT_THROW(duplicate.GetEventLogger(), std::logic_error);
 }

@@ -139,3 +139,14 @@ TEST_F(LaunchPanel, PressesDuringTheGatheringAreDropped) {
     EXPECT_EQ(Count(2), "3");
     EXPECT_EQ(player->SoldierDic[2].size(), 3u);
 }
+
+TEST_F(LaunchPanel, TwoPressesInOneFrameBeforeTheFightLaunchOnce) {
+    Collect(1, 6);
+    Open();
+    Button& button = *panel->Buttons()[0]->Btn();
+    button.OnClick().Invoke();
+    button.OnClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsButtonClick(); }, 1.f));
+    EXPECT_EQ(Count(1), "3");
+    EXPECT_EQ(player->SoldierDic[1].size(), 3u);
+}
