@@ -43,9 +43,10 @@ class RunFlow : public RunFixture {
         StepUntil([&] { return CurrentPhase() == Phase::GOAL_GAME_START; });
     }
     // The scene has been loaded afresh and its title is up.
-    void StepUntilReloaded(const Assets::MainGame::GameSceneManager* old) {
+    // The old driver's handle reads null once it is gone; a new driver may sit at the same address.
+    void StepUntilReloaded(const Engine::Handle<Assets::MainGame::GameSceneManager>& old) {
         StepUntil([&] {
-            return Assets::MainGame::GameSceneManager::Inst && &Driver() != old &&
+            return Assets::MainGame::GameSceneManager::Inst && old.Get() == nullptr &&
                    CurrentPhase() == Phase::START && TitleShown();
         });
     }
@@ -60,7 +61,7 @@ TEST_F(RunFlow, AWinShowsTheRewardPaysTheBaseRewardAdvancesTheStageAndReloadsAft
     EXPECT_FALSE(Driver().UIMain()->GetGameObject().ActiveSelf());
     ASSERT_TRUE(Driver().UIReward()->GetGameObject().ActiveSelf());
     EXPECT_EQ(Sent("Day0_ProtoTest_StageClear_1"), 1);
-    const auto* run = &Driver();
+    const Engine::Handle<Assets::MainGame::GameSceneManager> run(&Driver());
     Press("GetCoinButton");
     Step(5);
     EXPECT_FLOAT_EQ(User::Data::Coin, 200.f);
@@ -79,7 +80,7 @@ TEST_F(RunFlow, ALossShowsTheRetryScreenAndReplaysTheSameStage) {
     Press("StartControl");
     StepUntil([&] { return CurrentPhase() == Phase::RESULT; });
     StepUntil([&] { return Driver().UIRetry()->GetGameObject().ActiveSelf(); });
-    const auto* run = &Driver();
+    const Engine::Handle<Assets::MainGame::GameSceneManager> run(&Driver());
     StepUntil([&] { return Pressable("SkipButton"); });
     Press("SkipButton");
     Step(5);
