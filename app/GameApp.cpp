@@ -25,6 +25,7 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputService.h"
 #include "platform/input/Screen.h"
+#include "platform/net/HttpsClient.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreLockedError.h"
 #include "platform/ui/Button.h"
@@ -93,6 +94,8 @@ int GameApp::Run() {
 int GameApp::RunLoop(const std::optional<Engine::InputScript>& script) {
     std::unique_ptr<Render::GameWindow> window;
     if (!_options.headless) window = WindowStart::Open(_options);
+    if (!window && _options.screenshot)
+        std::cerr << "tower-runner: without a window no screenshot is written\n";
     return RunHeadless(script, window.get());
 }
 
@@ -142,6 +145,9 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
     auto nextFrame = std::chrono::steady_clock::now();
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
+        // Headless, a background answer lands in the frame after its request, however slow the network.
+        if (auto* http = runtime.FindService<Engine::HttpsClient>(); http != nullptr && !realTime)
+            http->WaitForRequests();
         if (_options.runs && Assets::MainGame::RunTally::Runs() >= *_options.runs) break;
         if (window) {
             window->Frame(runtime);

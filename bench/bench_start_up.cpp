@@ -134,34 +134,49 @@ BENCHMARK(BM_StartUpToTitleRealGame)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-// The game process itself, first launch, run to the title's game time and quit.
+// The game process itself, run to the title's game time and quit. Argument 0: a first launch (the store
+// is created); 1: a later launch on the store a first one left.
 void BM_ProcessToTitle(benchmark::State& state) {
     const std::filesystem::path game =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tower-runner";
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::filesystem::path dir = MakeTempDir();
+    const bool firstLaunch = state.range(0) == 0;
+    const auto runGame = [&](const std::filesystem::path& dir) {
         const std::string dataDir = dir.string();
         const char* argv[] = {game.c_str(), "--headless",    "--seconds", TITLE_GAME_SECONDS,
                               "--data-dir", dataDir.c_str(), nullptr};
-        state.ResumeTiming();
-        pid_t child = 0;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&child, game.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
+        pid_t child = 0;
+        const bool started =
+            posix_spawn(&child, game.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (started) waitpid(child, &status, 0);
+        return started;
+    };
+    std::filesystem::path kept;
+    if (!firstLaunch) {
+        kept = MakeTempDir();
+        runGame(kept);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path dir = firstLaunch ? MakeTempDir() : kept;
+        state.ResumeTiming();
+        if (!runGame(dir)) {
             state.SkipWithError("tower-runner could not be started");
             break;
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        posix_spawn_file_actions_destroy(&actions);
         state.PauseTiming();
-        std::filesystem::remove_all(dir);
+        if (firstLaunch) std::filesystem::remove_all(dir);
         state.ResumeTiming();
     }
+    if (!firstLaunch) std::filesystem::remove_all(kept);
 }
 BENCHMARK(BM_ProcessToTitle)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)

@@ -137,8 +137,8 @@ Engine::GameObject& BuildRunSizedScene() {
 }
 
 std::unique_ptr<Render::GameWindow> OpenWindow(benchmark::State& state) {
-    Engine::Screen::SetSize(540, 960);
     Render::WindowSettings settings;
+    Engine::Screen::SetSize(settings.width, settings.height);
     settings.vsync = false;
     std::string whyNot;
     auto window = Render::GameWindow::Open(settings, whyNot);
@@ -167,6 +167,7 @@ void BM_WindowFrameRunSizedScene(benchmark::State& state) {
         const auto& counters = runtime.Service<Render::FrameRenderer>().LastCounters();
         state.counters["draw_calls"] = counters.drawCalls;
         state.counters["meshes"] = counters.meshRenderers;
+        state.counters["triangles"] = counters.triangles;
         state.counters["particles"] = counters.particles;
         state.counters["labels"] = counters.labels;
         state.counters["ui_elements"] = counters.uiElements;

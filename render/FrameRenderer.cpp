@@ -125,7 +125,7 @@ void FrameRenderer::Render() {
         view.right = transform.Right();
         view.up = transform.Up();
         view.fieldOfView = camera->FieldOfView();
-        view.pixelScale = pixelScale;
+        view.aspect = camera->Aspect();
         view.viewportHeight = static_cast<float>(viewport.height);
 
         // The shadowed square sits ahead of the camera, where the play is.

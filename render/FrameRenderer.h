@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "platform/core/RuntimeSystem.h"
+#include "platform/core/RuntimeService.h"
+#include "platform/core/ServiceSlot.h"
 #include "render/gl/FrameCounters.h"
 #include "render/gl/Lighting.h"
 #include "render/gl/RgbaImage.h"
@@ -13,8 +14,11 @@ namespace Render {
 
 class GameWindow;
 
-class FrameRenderer final : public Engine::RuntimeSystem {
+class FrameRenderer final : public Engine::RuntimeService {
   public:
+    // After every other service: the frame is complete when it draws.
+    static constexpr Engine::ServiceSlot SLOT = Engine::ServiceSlot::Window;
+
     // Inert until attached to a window: a headless runtime draws nothing.
     FrameRenderer();
     ~FrameRenderer() override;
@@ -33,7 +37,6 @@ class FrameRenderer final : public Engine::RuntimeSystem {
     void ToggleDebugLines() { _debugLines = !_debugLines; }
     void RecordFrameTime(double seconds) { _times.Record(seconds); }
     const FrameCounters& LastCounters() const { return _counters; }
-    Lighting& GetLighting() { return _lighting; }
 
   private:
     struct Gl;

@@ -7,15 +7,23 @@ cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+# Only the harnesses (and the libraries under them), not the game executable.
+targets=()
+for source in fuzz/*.cpp; do
+    name="$(basename "$source" .cpp)"
+    targets+=("fuzz_$name")
+done
+cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
 mkdir -p build-fuzz/artifacts
-for harness in build-fuzz/fuzz/fuzz_*; do
-    name="$(basename "$harness")"
-    name="${name#fuzz_}"
+for target in "${targets[@]}"; do
+    name="${target#fuzz_}"
+    harness="build-fuzz/fuzz/$target"
     # A scratch corpus, so that the run adds nothing to the repository's seeds.
     work="$(mktemp -d)"
     echo "fuzz-smoke: $name for ${seconds}s"
-    if ! "$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    # The game's own error lines for refused input would flood the log: the harness's stderr is closed
+    # (libFuzzer and the sanitizers keep reporting).
+    if ! "$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -close_fd_mask=2 \
         -artifact_prefix="build-fuzz/artifacts/$name-" -dict="fuzz/dict/$name.dict" \
         "$work" "fuzz/corpus/$name" >"build-fuzz/artifacts/$name.log" 2>&1; then
         tail -n 40 "build-fuzz/artifacts/$name.log"

@@ -48,6 +48,10 @@ HttpsClient& HttpsClient::Current() {
 }
 
 HttpsClient::~HttpsClient() {
+    WaitForRequests();
+}
+
+void HttpsClient::WaitForRequests() {
     std::vector<Worker> workers;
     {
         std::lock_guard guard(_lock);

@@ -37,6 +37,10 @@ class HttpsClient final : public RuntimeService {
 
     // On a worker thread; done runs on the main thread at a later frame's input step.
     void GetAsync(std::string url, std::function<void(HttpsResponse)> done, HttpsLimits limits = {});
+    // Blocks until every request under way has ended (each within its time limit); their answers run
+    // at the next frame's input step. A headless run waits here so the answer's frame does not depend on
+    // how fast the network is.
+    void WaitForRequests();
     // On the calling thread.
     static HttpsResponse Get(const std::string& url, const HttpsLimits& limits = {});
 

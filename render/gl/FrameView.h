@@ -13,8 +13,8 @@ struct FrameView {
     Engine::Vector3 up{0.f, 1.f, 0.f};
     // Vertical, in degrees.
     float fieldOfView = 60.f;
-    // Drawn pixels per screen pixel (more than 1 in a large or full-screen window).
-    float pixelScale = 1.f;
+    // Width over height.
+    float aspect = 0.5625f;
     // Height of the picture in drawn pixels.
     float viewportHeight = 960.f;
 };

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "render/gl/BufferOffset.h"
+
 namespace Render {
 namespace {
 
@@ -50,9 +52,9 @@ GpuMesh::GpuMesh(const Engine::Mesh& mesh)
     glEnableVertexAttribArray(POSITION);
     glVertexAttribPointer(POSITION, 3, GL_FLOAT, GL_FALSE, STRIDE, nullptr);
     glEnableVertexAttribArray(NORMAL);
-    glVertexAttribPointer(NORMAL, 3, GL_FLOAT, GL_FALSE, STRIDE, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(NORMAL, 3, GL_FLOAT, GL_FALSE, STRIDE, BufferOffset(3 * sizeof(float)));
     glEnableVertexAttribArray(UV);
-    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, STRIDE, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, STRIDE, BufferOffset(6 * sizeof(float)));
     glGenBuffers(1, &_indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCount * sizeof(std::uint32_t)),

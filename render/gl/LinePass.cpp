@@ -9,6 +9,7 @@
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render_state/LineRenderer.h"
+#include "render/gl/BufferOffset.h"
 #include "render/gl/Shaders.h"
 
 namespace Render {
@@ -21,8 +22,7 @@ LinePass::LinePass() : _program(Shaders::COLOR_VERTEX, Shaders::COLOR_FRAGMENT) 
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
     glBindVertexArray(0);
 }
 

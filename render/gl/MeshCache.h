@@ -13,7 +13,6 @@ class MeshCache {
     GpuMesh& Get(const std::shared_ptr<Engine::Mesh>& mesh);
     // Frees the copies of meshes that no longer exist; cheap enough to call once a frame.
     void DropUnused();
-    std::size_t Size() const { return _meshes.size(); }
 
   private:
     struct Entry {

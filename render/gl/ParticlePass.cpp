@@ -3,6 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render_state/ParticleSystem.h"
+#include "render/gl/BufferOffset.h"
 #include "render/gl/Shaders.h"
 
 namespace Render {
@@ -17,7 +18,7 @@ ParticlePass::ParticlePass() : _program(Shaders::PARTICLE_VERTEX, Shaders::PARTI
     glVertexAttribDivisor(0, 1);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(offsetof(Instance, color)));
+                          BufferOffset(offsetof(Instance, color)));
     glVertexAttribDivisor(1, 1);
     glBindVertexArray(0);
 }

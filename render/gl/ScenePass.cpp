@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render_state/MeshRenderer.h"
+#include "render/gl/BufferOffset.h"
 #include "render/gl/FrustumCull.h"
 #include "render/gl/MeshCache.h"
 #include "render/gl/Shaders.h"
@@ -86,23 +87,22 @@ void ScenePass::BindInstances(const Batch& batch) const {
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(3 + column);
         glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, STRIDE,
-                              reinterpret_cast<void*>(base + column * sizeof(Engine::Vector4)));
+                              BufferOffset(base + column * sizeof(Engine::Vector4)));
         glVertexAttribDivisor(3 + column, 1);
     }
     for (GLuint column = 0; column < 3; ++column) {
         glEnableVertexAttribArray(9 + column);
         glVertexAttribPointer(
             9 + column, 4, GL_FLOAT, GL_FALSE, STRIDE,
-            reinterpret_cast<void*>(base + offsetof(Instance, normal) + column * sizeof(Engine::Vector4)));
+            BufferOffset(base + offsetof(Instance, normal) + column * sizeof(Engine::Vector4)));
         glVertexAttribDivisor(9 + column, 1);
     }
     glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, STRIDE,
-                          reinterpret_cast<void*>(base + offsetof(Instance, color)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, STRIDE, BufferOffset(base + offsetof(Instance, color)));
     glVertexAttribDivisor(7, 1);
     glEnableVertexAttribArray(8);
     glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, STRIDE,
-                          reinterpret_cast<void*>(base + offsetof(Instance, uvOffset)));
+                          BufferOffset(base + offsetof(Instance, uvOffset)));
     glVertexAttribDivisor(8, 1);
 }
 
@@ -133,8 +133,7 @@ void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting,
     _lit.Set("uSkyColor", lighting.skyColor);
     _lit.Set("uGroundColor", lighting.groundColor);
     _lit.Set("uFogColor", lighting.horizonColor);
-    _lit.Set("uFogRange", lighting.fogRange);
-    _lit.Set("uShadowTexel", ShadowMap::TexelSize());
+    _lit.Set("uFogRangeSquared", lighting.fogRange * lighting.fogRange);
     _lit.Set("uTexture", 0);
     _lit.Set("uShadowMap", 1);
     _shadowTexture = shadows.Texture();

@@ -22,8 +22,9 @@ uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vLight;
+// One colour per instance: not interpolated, which a software renderer would do per pixel.
+flat out vec4 vColor;
+out vec3 vLight;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -31,7 +32,8 @@ void main() {
     vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
     vUv = aUv + aUvOffset;
     vColor = aColor;
-    vLight = uLightViewProjection * world;
+    // The sun's projection is orthographic: no divide, straight into shadow-map coordinates.
+    vLight = (uLightViewProjection * world).xyz * 0.5 + 0.5;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -40,40 +42,36 @@ inline constexpr const char* MESH_FRAGMENT = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vLight;
+flat in vec4 vColor;
+in vec3 vLight;
 uniform sampler2D uTexture;
 uniform int uTextured;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
-uniform vec2 uFogRange;
+// Squared distances where the fog starts and where it hides everything.
+uniform vec2 uFogRangeSquared;
 out vec4 fragColor;
-float Shadow(vec3 normal) {
-    vec3 light = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (light.x <= 0.0 || light.x >= 1.0 || light.y <= 0.0 || light.y >= 1.0 || light.z >= 1.0) return 1.0;
-    float bias = 0.0015 + 0.003 * (1.0 - abs(dot(normal, uSunDirection)));
-    // One lookup: linear comparison filtering blends the four nearest texels into a soft edge.
-    return texture(uShadowMap, vec3(light.xy, light.z - bias));
-}
 void main() {
     vec3 normal = normalize(vNormal);
+    vec3 toCamera = uCameraPosition - vWorld;
     // Lit from the side the camera sees, whatever way the mesh happens to wind.
-    if (dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
+    if (dot(normal, toCamera) < 0.0) normal = -normal;
     // Plain colours skip the texture fetch, which is dear on a software renderer.
     vec4 albedo = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
     float sun = max(dot(normal, -uSunDirection), 0.0);
-    float shadow = sun > 0.0 ? Shadow(normal) : 1.0;
+    // One lookup: linear comparison filtering blends the four nearest texels into a soft edge. Outside
+    // the map the border reads as lit.
+    float shadow = texture(uShadowMap, vec3(vLight.xy, min(vLight.z - 0.0015 - 0.003 * (1.0 - sun), 1.0)));
     vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
-    vec3 lit = albedo.rgb * (ambient + uSunColor * sun * shadow);
-    float distance = length(vWorld - uCameraPosition);
-    float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog * fog), albedo.a);
+    vec3 lit = albedo.rgb * (ambient + uSunColor * (sun * shadow));
+    float fog = clamp((dot(toCamera, toCamera) - uFogRangeSquared.x) / (uFogRangeSquared.y - uFogRangeSquared.x),
+                      0.0, 1.0);
+    fragColor = vec4(mix(lit, uFogColor, fog), albedo.a);
 }
 )";
 
@@ -96,31 +94,37 @@ void main() {}
 
 // The sky behind everything: a gradient from horizon to zenith with a glow around the sun.
 inline constexpr const char* SKY_VERTEX = R"(#version 330 core
-out vec2 vClip;
+// The camera's axes, the right and up ones scaled to the half extents of the view at unit distance.
+uniform vec3 uForward;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vClip = corner;
+    // Linear in the corner, so interpolating it across the triangle gives every pixel's ray.
+    vRay = uForward + uRight * corner.x + uUp * corner.y;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* SKY_FRAGMENT = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uHorizonColor;
 uniform vec3 uZenithColor;
 uniform vec3 uGroundColor;
 uniform vec3 uSunDirection;
 out vec4 fragColor;
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 ray = normalize(vRay);
     float up = ray.y;
-    vec3 color = up >= 0.0 ? mix(uHorizonColor, uZenithColor, pow(up, 0.6))
+    vec3 color = up >= 0.0 ? mix(uHorizonColor, uZenithColor, sqrt(up))
                            : mix(uHorizonColor, uGroundColor, clamp(-up * 4.0, 0.0, 1.0));
+    // Powers by squaring: a tight glow (64th power) inside a wide one (8th).
     float glow = max(dot(ray, -uSunDirection), 0.0);
-    color += vec3(1.0, 0.9, 0.7) * (pow(glow, 64.0) * 0.6 + pow(glow, 8.0) * 0.12);
+    float glow2 = glow * glow;
+    float glow8 = glow2 * glow2 * glow2 * glow2;
+    float glow64 = glow8 * glow8 * glow8 * glow8 * glow8 * glow8 * glow8 * glow8;
+    color += vec3(1.0, 0.9, 0.7) * (glow64 * 0.6 + glow8 * 0.12);
     fragColor = vec4(color, 1.0);
 }
 )";
@@ -166,7 +170,7 @@ in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    float edge = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
+    float edge = 1.0 - smoothstep(0.3, 1.0, dot(vCorner, vCorner));
     if (edge <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * edge);
 }

@@ -25,7 +25,6 @@ class ShadowMap {
     // Binds the map as the target and clears it.
     void Begin() const;
     GLuint Texture() const { return _depth; }
-    static float TexelSize() { return 1.f / static_cast<float>(SIZE); }
 
   private:
     GLuint _frameBuffer = 0;

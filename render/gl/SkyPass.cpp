@@ -1,6 +1,8 @@
 // Sky drawing.
 #include "render/gl/SkyPass.h"
 
+#include <cmath>
+
 #include "render/gl/Shaders.h"
 
 namespace Render {
@@ -15,7 +17,10 @@ SkyPass::~SkyPass() {
 
 void SkyPass::Draw(const FrameView& view, const Lighting& lighting) {
     _program.Use();
-    _program.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+    const float tanHalf = std::tan(glm::radians(view.fieldOfView) * 0.5f);
+    _program.Set("uForward", view.forward);
+    _program.Set("uRight", view.right * (tanHalf * view.aspect));
+    _program.Set("uUp", view.up * tanHalf);
     _program.Set("uHorizonColor", lighting.horizonColor);
     _program.Set("uZenithColor", lighting.zenithColor);
     _program.Set("uGroundColor", lighting.landColor);

@@ -57,7 +57,6 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontSet::Font font, std::uint32_t glyph
         _shelfHeight = 0;
     }
     if (_shelfY + glyph.height + PADDING > SIZE) {
-        ++_resets;
         Clear();
         face = _fonts.Face(font, pixelSize);
         FT_Load_Glyph(face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT);

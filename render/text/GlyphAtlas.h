@@ -33,8 +33,6 @@ class GlyphAtlas {
     // before that point show the new contents: one odd frame at worst).
     const Glyph& Get(FontSet::Font font, std::uint32_t glyphIndex, int pixelSize);
     GLuint Texture() const { return _texture; }
-    // Times the atlas filled up and started over.
-    int Resets() const { return _resets; }
 
   private:
     void Clear();
@@ -45,7 +43,6 @@ class GlyphAtlas {
     int _shelfX = 0;
     int _shelfY = 0;
     int _shelfHeight = 0;
-    int _resets = 0;
 };
 
 }  // namespace Render

@@ -55,13 +55,20 @@ void TextLayout::AddRun(const Engine::TextRun& run, const TextBox& box, float ma
     const TextShaper::LineMetrics metrics = _shaper.Metrics(pixelSize, run.bold);
     for (const std::string& token : Tokens(run.text)) {
         const TextShaper::Shaped& shaped = _shaper.Shape(token, pixelSize, run.bold);
+        // Spaces after a word may hang past the edge, and take no room when the row is aligned.
+        const std::size_t end = token.find_last_not_of(' ');
+        const float visible =
+            end == std::string::npos ? 0.f
+            : end + 1 == token.size()
+                ? shaped.advance
+                : _shaper.Shape(std::string_view(token).substr(0, end + 1), pixelSize, run.bold).advance;
         Row* row = &rows.back();
-        if (maxWidth > 0.f && !row->pieces.empty() && row->width + shaped.advance > maxWidth &&
-            token != " ") {
+        if (maxWidth > 0.f && !row->pieces.empty() && row->width + visible > maxWidth && visible > 0.f) {
             rows.emplace_back();
             row = &rows.back();
         }
         row->pieces.push_back({&shaped, color, pixelSize, row->width});
+        if (visible > 0.f) row->visibleWidth = row->width + visible;
         row->width += shaped.advance;
         row->ascent = std::max(row->ascent, metrics.ascent);
         row->height = std::max(row->height, metrics.height);
@@ -92,7 +99,7 @@ std::vector<GlyphQuad> TextLayout::Layout(const std::vector<Engine::TextLine>& l
     for (const Row& row : rows) {
         const float baseline = top - row.ascent;
         top -= row.height;
-        const float width = row.width;
+        const float width = row.visibleWidth;
         const float start = box.horizontal == Engine::HorizontalAlignment::Left ? 0.f
                             : box.horizontal == Engine::HorizontalAlignment::Right
                                 ? box.size.x * scale - width

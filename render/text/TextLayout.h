@@ -50,6 +50,8 @@ class TextLayout {
     struct Row {
         std::vector<Piece> pieces;
         float width = 0.f;
+        // Without the spaces at its end.
+        float visibleWidth = 0.f;
         float ascent = 0.f;
         float height = 0.f;
     };

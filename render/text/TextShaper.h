@@ -41,7 +41,6 @@ class TextShaper {
     const Shaped& Shape(std::string_view utf8, int pixelSize, bool bold);
     void BeginFrame();
     LineMetrics Metrics(int pixelSize, bool bold);
-    FontSet& Fonts() { return _fonts; }
 
     // Codepoints of UTF-8 text; a malformed byte reads as U+FFFD.
     static std::u32string Decode(std::string_view utf8);

@@ -27,8 +27,8 @@ std::string DebugOverlay::Describe(const FrameTimes& times, const FrameCounters&
 
 void DebugOverlay::Draw(const std::string& text, float pixelScale, FrameCounters& counters) {
     const Engine::Vector2 screen = Engine::Screen::Size();
-    // Readable whatever the screen size: about 1/45 of the screen's height per line.
-    const float fontSize = std::max(10.f, screen.y / 45.f);
+    // Readable whatever the screen size: about 1/64 of its height per line.
+    const float fontSize = std::max(10.f, screen.y / 64.f);
     const float margin = fontSize * 0.5f;
     TextBox box;
     box.size = {screen.x - 2.f * margin, 5.f * fontSize * 1.3f};

@@ -96,6 +96,9 @@ void CommonScene::Build(Engine::Scene&) {
     auto& title = logo.AddComponent<Engine::Text>();
     title.SetText("Tower Runner");
     title.SetColor({0.1f, 0.1f, 0.1f, 1.f});
+    title.SetFontSize(120.f);
+    title.SetBold(true);
+    title.SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     manager.SetFadeObjects(fade, fadeLogo, LoadingIcon(loading));
 
     for (Engine::GameObject* object : {&commonObject, &sound, &time, &ads, &analytics, &loading})

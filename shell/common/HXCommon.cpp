@@ -131,6 +131,11 @@ void HXCommon::LoadOrCreateAppData() {
 }
 
 void HXCommon::SaveAppData() {
+    // Until the record is loaded, AppData holds defaults that must not overwrite the stored one.
+    if (_appDataKey.empty()) {
+        Engine::Debug::LogWarning("SaveAppData->[skip]the application record is not loaded yet");
+        return;
+    }
     if (_isSaving) {
         Engine::Debug::Log("SaveAppData->[skip]now saving!!");
         return;

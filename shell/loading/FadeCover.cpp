@@ -5,7 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Graphic.h"
 
 namespace HXUL::Manager {
 
@@ -29,8 +29,7 @@ std::shared_ptr<const Engine::AnimatorController> FadeCover::Controller() {
 
 void FadeCover::LateUpdate() {
     const Engine::Animator* animator = GetComponent<Engine::Animator>();
-    Engine::Image* image = GetComponent<Engine::Image>();
-    if (animator == nullptr || image == nullptr) return;
+    if (animator == nullptr) return;
     const float t = std::clamp(animator->NormalizedTime(), 0.f, 1.f);
     float alpha = 0.f;
     if (animator->IsInState("FadeIn")) {
@@ -40,9 +39,12 @@ void FadeCover::LateUpdate() {
     } else if (animator->IsInState("FadeOut")) {
         alpha = 1.f - t;
     }
-    Engine::Color color = image->GetColor();
-    color.a = alpha;
-    image->SetColor(color);
+    // The cover and what it carries (the logo's title) fade together.
+    for (Engine::Graphic* graphic : GetGameObject().GetComponentsInChildren<Engine::Graphic>()) {
+        Engine::Color color = graphic->GetColor();
+        color.a = alpha;
+        graphic->SetColor(color);
+    }
 }
 
 }  // namespace HXUL::Manager

@@ -1,4 +1,4 @@
-// A full-screen cover whose opacity follows its animator's fade states ("FadeIn", "FadeOut").
+// A full-screen cover whose opacity, and that of what it carries, follows its animator's fade states.
 #pragma once
 
 #include <memory>

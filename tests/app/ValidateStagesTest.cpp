@@ -30,14 +30,20 @@ TEST(ValidateStages, ExitsZeroOverTheAuthoredStages) {
 TEST(ValidateStages, ExitsTwoNamingTheBadFileAndField) {
     TempFolder assets;
     std::filesystem::create_directories(assets.Path() / "stages");
-    assets.Write("stages/catalogue.json", R"({"stages": [{"id": 1, "file": "one.json"}]})");
+    assets.Write("stages/catalogue.json",
+                 R"({"stages": [{"id": 1, "file": "one.json"}, {"id": 2, "file": "two.json"}]})");
     assets.Write("stages/one.json",
                  R"({"pieces": [{"kind": "road", "parts": [{"kind": "spiral"}]}], "goal": {}})");
+    assets.Write(
+        "stages/two.json",
+        R"({"pieces": [{"kind": "road", "parts": [{"kind": "curve", "angle": 90, "radius": 1e309}]}]})");
     std::string out;
     std::string err;
     EXPECT_EQ(RunWith(assets.Path(), out, err), 2);
     EXPECT_NE(err.find("one.json: field 'pieces[0].parts[0].kind': expected \"straight\" or \"curve\""),
               std::string::npos)
+        << err;
+    EXPECT_NE(err.find("two.json: malformed JSON, number overflow parsing '1e309'"), std::string::npos)
         << err;
 }
 

@@ -10,7 +10,8 @@ UIMain& UIMainBuilder::Build(Engine::GameObject& canvas) {
     Engine::GameObject& screen = UiElements::Stretch("UIMain", canvas);
 
     auto& coins = UiElements::Coins("CoinView", screen, UiElements::TOP_RIGHT, {-40.f, -50.f}, 56.f);
-    auto& level = UiElements::Level("LevelView", screen, UiElements::TOP, {0.f, -60.f}, 60.f, "STAGE ");
+    auto& level = UiElements::Level("LevelView", screen, UiElements::TOP_LEFT, {40.f, -50.f}, 56.f, "STAGE ");
+    level.LevelText()->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
     auto& track = UiElements::Image("GaugeTrack", screen, UiElements::TOP, {0.f, -170.f}, {720.f, 28.f},
                                     ScreenStyle::TRACK);
     auto& fill = UiElements::Image("Gauge", track.GetGameObject(), UiElements::CENTER, {0.f, 0.f},

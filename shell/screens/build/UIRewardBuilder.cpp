@@ -80,13 +80,13 @@ UIReward& UIRewardBuilder::Build(Engine::GameObject& canvas,
         UiElements::Panel("Panel", screen, {0.f, 20.f}, {ScreenStyle::PANEL_WIDTH, 1240.f});
     UiElements::Label("Heading", panel, UiElements::TOP, {0.f, -60.f}, {840.f, 130.f}, "STAGE CLEAR!",
                       ScreenStyle::TITLE_SIZE, ScreenStyle::GOLD, true);
-    UiElements::Label("RewardLabel", panel, UiElements::TOP, {-150.f, -200.f}, {300.f, 90.f}, "REWARD",
+    UiElements::Label("RewardLabel", panel, UiElements::TOP, {-190.f, -200.f}, {300.f, 90.f}, "REWARD",
                       ScreenStyle::BODY_SIZE, ScreenStyle::TEXT_SOFT);
-    auto& base = UiElements::Coins("BaseCoinView", panel, UiElements::TOP, {120.f, -200.f}, 52.f);
+    auto& base = UiElements::Coins("BaseCoinView", panel, UiElements::TOP, {110.f, -200.f}, 52.f);
 
     auto& stop = UiElements::Button("StopButton", panel, UiElements::CENTER, {0.f, -300.f}, {760.f, 170.f},
                                     ScreenStyle::GREEN, "", ScreenStyle::BUTTON_SIZE);
-    UiElements::Label("Caption", stop.GetGameObject(), UiElements::CENTER, {-170.f, 0.f}, {380.f, 170.f},
+    UiElements::Label("Caption", stop.GetGameObject(), UiElements::CENTER, {-195.f, 0.f}, {340.f, 170.f},
                       "WATCH AD", ScreenStyle::BUTTON_SIZE, ScreenStyle::TEXT, true);
     auto& boosted = UiElements::Coins("AdCoinView", stop.GetGameObject(), {1.f, 0.5f}, {-30.f, 0.f}, 52.f);
     boosted.ViewText()->SetRaycastTarget(false);

@@ -51,9 +51,9 @@ UITitle& UITitleBuilder::Build(Engine::GameObject& canvas) {
     start.AddComponent<Engine::Button>().SetTintColors(ScreenStyle::CLEAR, ScreenStyle::CLEAR,
                                                        ScreenStyle::CLEAR);
     start.AddComponent<Parts::Scripts::Title::Interact::PointerDownGameBeginInteraction>();
-    UiElements::Label("StartHint", start, UiElements::BOTTOM, {0.f, 360.f}, {900.f, 120.f}, "HOLD TO START",
+    UiElements::Label("StartHint", start, UiElements::BOTTOM, {0.f, 190.f}, {900.f, 120.f}, "HOLD TO START",
                       ScreenStyle::HEADING_SIZE, ScreenStyle::TEXT, true);
-    UiElements::Label("StartSubHint", start, UiElements::BOTTOM, {0.f, 270.f}, {900.f, 80.f},
+    UiElements::Label("StartSubHint", start, UiElements::BOTTOM, {0.f, 110.f}, {900.f, 80.f},
                       "slide your finger to steer", ScreenStyle::SMALL_SIZE, ScreenStyle::TEXT_SOFT);
 
     UiElements::Image("TopBar", screen, UiElements::TOP, {0.f, 0.f}, {1080.f, 200.f}, ScreenStyle::BAR);

@@ -25,10 +25,12 @@ UIWelcomeBack& UIWelcomeBackBuilder::Build(Engine::GameObject& canvas) {
     auto& adButton = UiElements::Button("AdButton", panel, UiElements::CENTER, {0.f, -110.f}, {760.f, 170.f},
                                         ScreenStyle::GREEN, "", ScreenStyle::BUTTON_SIZE);
     auto& mulText =
-        UiElements::Label("MulText", adButton.GetGameObject(), UiElements::CENTER, {-250.f, 0.f},
-                          {200.f, 170.f}, "x3", ScreenStyle::HEADING_SIZE, ScreenStyle::GOLD, true);
+        UiElements::Label("MulText", adButton.GetGameObject(), UiElements::CENTER, {-300.f, 0.f},
+                          {140.f, 170.f}, "x3", ScreenStyle::HEADING_SIZE, ScreenStyle::GOLD, true);
+    UiElements::Label("Caption", adButton.GetGameObject(), UiElements::CENTER, {-110.f, 0.f}, {240.f, 170.f},
+                      "WATCH AD", 36.f, ScreenStyle::TEXT, true);
     auto& adCoins =
-        UiElements::Coins("AdCoinView", adButton.GetGameObject(), {1.f, 0.5f}, {-30.f, 0.f}, 52.f);
+        UiElements::Coins("AdCoinView", adButton.GetGameObject(), {1.f, 0.5f}, {-30.f, 0.f}, 46.f);
     for (Engine::Graphic* graphic : adCoins.GetGameObject().GetComponentsInChildren<Engine::Graphic>(true)) {
         graphic->SetRaycastTarget(false);
     }

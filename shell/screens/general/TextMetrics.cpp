@@ -17,7 +17,7 @@ bool IsWide(std::uint32_t code) {
 
 }  // namespace
 
-float TextMetrics::Advance(std::string_view utf8) {
+float TextMetrics::Advance(std::string_view utf8, bool bold) {
     float advance = 0.f;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -30,10 +30,11 @@ float TextMetrics::Advance(std::string_view utf8) {
         for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
             code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
         }
-        advance += IsWide(code) ? WIDE_ADVANCE : NARROW_ADVANCE;
+        const bool capital = (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+        advance += IsWide(code) ? WIDE_ADVANCE : capital ? CAPITAL_ADVANCE : NARROW_ADVANCE;
         i += length;
     }
-    return advance;
+    return bold ? advance * BOLD_FACTOR : advance;
 }
 
 Engine::Vector2 TextMetrics::PreferredSize(const Engine::Text& text) {
@@ -43,7 +44,7 @@ Engine::Vector2 TextMetrics::PreferredSize(const Engine::Text& text) {
         float lineWidth = 0.f;
         float lineSize = line.empty() ? text.FontSize() : 0.f;
         for (const Engine::TextRun& run : line) {
-            lineWidth += Advance(run.text) * run.size;
+            lineWidth += Advance(run.text, run.bold) * run.size;
             lineSize = std::max(lineSize, run.size);
         }
         width = std::max(width, lineWidth);

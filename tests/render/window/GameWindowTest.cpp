@@ -18,6 +18,7 @@
 #include "render/FrameRenderer.h"
 #include "render/gl/PngFile.h"
 #include "render/test_scene/RenderTestScene.h"
+#include "render/test_scene/SceneKit.h"
 #include "support/Recorder.h"
 #include "support/TempDir.h"
 
@@ -140,6 +141,32 @@ TEST_F(GameWindowTest, DrawsTheTestSceneAsARealPictureWithItsText) {
     EXPECT_LT(withoutText, withText / 20);
 }
 
+TEST_F(GameWindowTest, LongTextWrapsInsideItsRectangle) {
+    // White words on a black square in the middle of the screen; the text's box is half the square wide.
+    Engine::GameObject& canvas = *Engine::GameObject::Find("Canvas");
+    Render::SceneKit::Panel("Backing", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 700.f},
+                            {0.f, 0.f, 0.f, 1.f});
+    Render::SceneKit::Label("Wrapped", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 700.f},
+                            "wrap these words into lines", 48.f);
+    Frames(2);
+    const RgbaImage picture = Picture("wrapped.png");
+    // The canvas scale is 0.5 at 540 x 960: the box is 150 pixels wide, the square 350.
+    const int left = WIDTH / 2 - 75;
+    const int right = WIDTH / 2 + 75;
+    const int top = HEIGHT / 2 - 175;
+    const int bottom = HEIGHT / 2 + 175;
+    EXPECT_EQ(CountPixels(picture, {WIDTH / 2 - 172, top, left - 2, bottom}, IsBright), 0);
+    EXPECT_EQ(CountPixels(picture, {right + 2, top, WIDTH / 2 + 172, bottom}, IsBright), 0);
+    int bands = 0;
+    bool inBand = false;
+    for (int y = top; y < bottom; ++y) {
+        const bool lit = CountPixels(picture, {left, y, right, y + 1}, IsBright) > 0;
+        if (lit && !inBand) ++bands;
+        inBand = lit;
+    }
+    EXPECT_GE(bands, 3) << "the words stand on separate lines";
+}
+
 TEST_F(GameWindowTest, ALandscapeWindowLetterboxesThePortraitPicture) {
     window->SetSize(960, 540);
     Frames(5);
@@ -182,6 +209,12 @@ TEST_F(GameWindowTest, FunctionKeysShowTheOverlayAndWriteScreenshots) {
     Frames(2);
     EXPECT_TRUE(renderer.OverlayShown());
     EXPECT_GT(renderer.LastCounters().drawCalls, 5);
+    // The overlay's lines stand in the top-left corner, light on a dark backing, over the top bar.
+    const Region corner{0, 0, WIDTH / 2, HEIGHT / 10};
+    const RgbaImage before = Picture("overlay.png");
+    EXPECT_GT(CountPixels(before, corner,
+                          [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] < 210; }),
+              200);
     Press(SDLK_F12);
     Frames(1);
     int pictures = 0;

@@ -211,6 +211,16 @@ TEST_F(StartUpTest, DamagedRecordIsKeptAsideAndReplaced) {
     EXPECT_FALSE(_store.HasPendingWrites());
 }
 
+TEST_F(StartUpTest, NothingIsSavedBeforeTheRecordIsLoaded) {
+    _store.SetString("app_data_dev", "<HXAppData><UUID>kept</UUID></HXAppData>");
+    _store.Save();
+    Launch();
+    HXCommon::Inst()->SaveAppData();
+    EXPECT_EQ(_store.GetString("app_data_dev"), "<HXAppData><UUID>kept</UUID></HXAppData>");
+    ASSERT_TRUE(StepUntil(Initialized));
+    EXPECT_EQ(HXCommon::Inst()->AppData.UUID, "kept");
+}
+
 TEST_F(StartUpTest, PausingInTheLaunchSceneWritesNothing) {
     TimeStampServer slow([](const httplib::Request&, httplib::Response& response) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -119,6 +119,20 @@ TEST_F(NTPTest, ServerThatNeverAnswersEndsWithinTheWholeRequestBound) {
     EXPECT_LT(answer.wallSeconds, 7.0);
 }
 
+TEST_F(NTPTest, AfterWaitingForTheRequestsTheAnswerLandsInTheNextFrame) {
+    Serve([](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        response.set_content("1700000000", "text/plain");
+    });
+    std::optional<std::int64_t> answer;
+    _ntp->GetTimestamp([&](std::optional<std::int64_t> seconds) { answer = seconds; });
+    Engine::HttpsClient::Current().WaitForRequests();
+    EXPECT_FALSE(answer.has_value());
+    Step();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_GE(*answer, 1700000000);
+}
+
 TEST_F(NTPTest, NoEndpointAnswersNothingInALaterFrame) {
     bool arrived = false;
     _ntp->GetTimestamp([&](std::optional<std::int64_t> seconds) {
