@@ -23,8 +23,8 @@ class Event<R(Args...)> {
     // Listeners belong to the instance that took them: a copy (a cloned component's) starts empty.
     Event(const Event&) : Event() {}
     Event& operator=(const Event&) = delete;
-    Event(Event&&) = default;
-    Event& operator=(Event&&) = default;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     Id Add(Listener listener) { return Insert(std::move(listener), nullptr); }
     // The subscription ends by itself once owner is destroyed.

@@ -21,7 +21,8 @@ class Object {
     Object() : _token(std::make_shared<ObjectToken>(ObjectToken{this})) {}
     // A copy is a new object with its own identity.
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // Nothing is copied: an object keeps its identity.
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() { _token->target = nullptr; }
 
     const std::shared_ptr<ObjectToken>& Token() const { return _token; }
@@ -57,7 +58,8 @@ class HandleBase {
     }
     HandleBase(const HandleBase& other) : _token(other._token) { CloneScope::Track(this); }
     HandleBase(HandleBase&& other) noexcept : _token(std::move(other._token)) { CloneScope::Track(this); }
-    HandleBase& operator=(const HandleBase& other) {
+    // Safe on itself: the token is shared and tracking is idempotent.
+    HandleBase& operator=(const HandleBase& other) {  // NOLINT(bugprone-unhandled-self-assignment)
         _token = other._token;
         CloneScope::Track(this);
         return *this;

@@ -117,8 +117,8 @@ float AgentMotion::RemainingDistance() {
     Vector3 from = Position();
     float distance = 0.f;
     for (int i = 0; i < count; ++i) {
-        distance += glm::distance(from, At(&corners[i * 3]));
-        from = At(&corners[i * 3]);
+        distance += glm::distance(from, At(&corners[static_cast<std::size_t>(i) * 3]));
+        from = At(&corners[static_cast<std::size_t>(i) * 3]);
     }
     // Corners beyond the lookahead: the rest is at least the straight way to the end.
     if (count == 0 || (flags[count - 1] & DT_STRAIGHTPATH_END) == 0) {
@@ -148,8 +148,8 @@ Vector3 AgentMotion::Step(const NavMeshAgent& agent, const Vector3& push, float 
         float distance = 0.f;
         Vector3 from = position;
         for (int i = 0; i < count; ++i) {
-            distance += glm::distance(from, At(&corners[i * 3]));
-            from = At(&corners[i * 3]);
+            distance += glm::distance(from, At(&corners[static_cast<std::size_t>(i) * 3]));
+            from = At(&corners[static_cast<std::size_t>(i) * 3]);
         }
         toStop = distance - agent.StoppingDistance();
         if (toStop <= ARRIVED) {
@@ -189,8 +189,9 @@ Vector3 AgentMotion::Step(const NavMeshAgent& agent, const Vector3& push, float 
     _optimizeTimer -= deltaTime;
     if (_optimizeTimer <= 0.f) {
         _optimizeTimer = OPTIMIZE_INTERVAL;
-        _corridor.optimizePathVisibility(&corners[(count - 1) * 3], OPTIMIZE_RANGE_RADII * agent.Radius(),
-                                         &_surface->Query(), &_surface->Filter());
+        _corridor.optimizePathVisibility(&corners[static_cast<std::size_t>(count - 1) * 3],
+                                         OPTIMIZE_RANGE_RADII * agent.Radius(), &_surface->Query(),
+                                         &_surface->Filter());
     }
     return reached;
 }

@@ -8,7 +8,7 @@ namespace Engine {
 struct HttpsLimits {
     long connectTimeoutMs = 3000;
     long totalTimeoutMs = 5000;
-    std::size_t maxBodyBytes = 16 * 1024;
+    std::size_t maxBodyBytes = std::size_t{16} * 1024;
 };
 
 }  // namespace Engine

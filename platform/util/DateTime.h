@@ -64,7 +64,8 @@ class DateTime {
     // "MM/dd/yyyy HH:mm:ss"; milliseconds are not written.
     std::string ToString() const;
 
-    friend auto operator<=>(const DateTime&, const DateTime&) = default;
+    // The defaulted comparison compares with a literal 0 inside, which tidy 14 takes for a null pointer.
+    friend auto operator<=>(const DateTime&, const DateTime&) = default;  // NOLINT(modernize-use-nullptr)
 
   private:
     explicit DateTime(std::int64_t ticks) : _ticks(ticks) {}

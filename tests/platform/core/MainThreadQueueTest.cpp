@@ -23,6 +23,7 @@ TEST_F(MainThreadQueueTest, WorkFromOtherThreadsRunsOnTheMainThreadBeforeTheFram
     const auto mainThread = std::this_thread::get_id();
     std::atomic<int> offMain = 0;
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < 100; ++i) {

@@ -50,7 +50,11 @@ class Floor : public Component {
 
 }  // namespace
 
-class Tasks : public RuntimeFixture {};
+class Tasks : public RuntimeFixture {
+  protected:
+    // Outlives the components that count into it.
+    int ticks = 0;
+};
 
 TEST_F(Tasks, AwaitedTasksGiveTheirValueOrTheirException) {
     std::vector<int> seen;
@@ -88,7 +92,6 @@ TEST_F(Tasks, AStartedTaskKeepsItsValueInItsHandle) {
 }
 
 TEST_F(Tasks, AMemberRoutineEndsWhenItsComponentDiesWhoeverRunsIt) {
-    int ticks = 0;
     auto& other = GameObject::Create("manager").AddComponent<Floor>();
     other.ticks = &ticks;
     enum { FIRE_AND_FORGET, ON_ANOTHER_COMPONENT, AWAITED_BY_ANOTHER, NOT_YET_STARTED, TASK_ON_ANOTHER };
