@@ -4,8 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <glm/geometric.hpp>
 #include "platform/math/Rotation.h"
+
 #include "platform/physics/MeshCollider.h"
+#include "platform/render_state/Material.h"
+#include "platform/render_state/Mesh.h"
+#include "platform/render_state/MeshRenderer.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_construction/road/RoadParts.h"
 #include "stage_construction/road/RoadPartsBonus.h"
@@ -40,6 +45,30 @@ void RoadPartBuilder::AddCollider(RoadParts& part) {
     GameObject& object = part.GetGameObject();
     object.AddComponent<Engine::MeshCollider>(surface.Vertices(), surface.Indices());
     object.AddComponent<FieldObjects::ColliderInfo>(RoadParts::COLLIDER_TAG, &object);
+    object.AddComponent<Engine::MeshRenderer>(SurfaceMesh(surface, object.Name()), RoadMaterial());
+}
+
+std::shared_ptr<Engine::Mesh> RoadPartBuilder::SurfaceMesh(const RoadSurface& surface,
+                                                           const std::string& name) {
+    auto mesh = std::make_shared<Engine::Mesh>(name);
+    std::vector<std::uint32_t> indices(surface.Indices().begin(), surface.Indices().end());
+    // The collider's faces are wound for hits from above; the drawn ones must face up as well.
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3& a = surface.Vertices()[indices[i]];
+        const Vector3& b = surface.Vertices()[indices[i + 1]];
+        const Vector3& c = surface.Vertices()[indices[i + 2]];
+        if (glm::cross(b - a, c - a).y < 0.f) std::swap(indices[i + 1], indices[i + 2]);
+    }
+    mesh->SetGeometry(surface.Vertices(), std::move(indices));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+const std::shared_ptr<Engine::Material>& RoadPartBuilder::RoadMaterial() {
+    // One shared asphalt material, so every part of every stage draws in one batch.
+    static const auto material =
+        std::make_shared<Engine::Material>("Road", Engine::Color(0.36f, 0.37f, 0.41f, 1.f));
+    return material;
 }
 
 RoadParts& RoadPartBuilder::Straight(Transform& parent, const std::string& name, float length, float width) {

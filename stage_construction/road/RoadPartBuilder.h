@@ -2,10 +2,16 @@
 // the layout rules then chain them.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/GameObject.h"
+#include "platform/render_state/Material.h"
+#include "platform/render_state/Mesh.h"
 #include "stage_construction/road/RoadParts.h"
 
 namespace Assets::MainGame::InGame::Stages {
+
+class RoadSurface;
 
 class RoadPartsBonus;
 class RoadPartsFork;
@@ -34,7 +40,10 @@ class RoadPartBuilder {
 
   private:
     // The part's surface as its collider, tagged so that the runner's foot ray knows it for road.
+    // The surface a runner's foot ray finds, and the same surface drawn.
     static void AddCollider(RoadParts& part);
+    static std::shared_ptr<Engine::Mesh> SurfaceMesh(const RoadSurface& surface, const std::string& name);
+    static const std::shared_ptr<Engine::Material>& RoadMaterial();
     static Engine::GameObject& MarkerAt(Engine::GameObject& part, const char* name,
                                         const Engine::Vector3& position,
                                         const Engine::Quaternion& rotation = Engine::QUATERNION_IDENTITY);

@@ -149,6 +149,7 @@ Engine::Routine GameSceneManager::Readiness() {
     co_await Engine::WaitUntil([] { return Loading() != nullptr; });
     co_await Engine::WaitUntil(
         [] { return static_cast<bool>(Torvane::TVUL::Utils::MultiTouchController::Inst); });
+    HXCommon::Inst()->InitializeAttribution([] {});
     if (_uiTitle) _uiTitle->Refresh();
     co_await Loading()->EndChangeScene(TITLE_FADE_SECONDS);
     if (_uiTitle) _uiTitle->Activate();
@@ -228,9 +229,10 @@ Engine::Routine GameSceneManager::Win(int coinAmount) {
     SendLog(SendDay::Day0, LogEvents::LogStageClear(User::Data::StageID));
     GameParams::State::Reset(0);
     if (_uiReward) _uiReward->Activate(coinAmount);
-    // Conditions hold plain pointers: a condition of a routine stopped while it waits is destroyed twice.
-    const Flow* state = flow.get();
-    co_await Engine::WaitWhile([state] { return !state->flowEnded && !state->adWatched; });
+    // A waiting condition is awaited as a named variable: g++ 12 destroys the temporaries of a co_await
+    // expression twice when the routine is stopped while it waits there.
+    auto rewarded = Engine::WaitWhile([flow] { return !flow->flowEnded && !flow->adWatched; });
+    co_await rewarded;
     Engine::Time::SetTimeScale(1.f);
     co_await ShowINTAds();
     User::Data::StaticSave();
@@ -248,8 +250,8 @@ Engine::Routine GameSceneManager::Lose() {
             *ended = true;
         });
     }
-    const bool* released = ended.get();
-    co_await Engine::WaitUntil([released] { return *released; });
+    auto released = Engine::WaitUntil([ended] { return *ended; });
+    co_await released;
     co_await ShowINTAds();
     Engine::Time::SetTimeScale(1.f);
     User::Data::StaticSave();
@@ -270,8 +272,8 @@ Engine::Routine GameSceneManager::ShowINTAds() {
         *adWait = false;
         if (completed && self) self->SendLog(SendDay::Always, LogEvents::LogINTEnd());
     }));
-    const bool* waiting = adWait.get();
-    co_await Engine::WaitWhile([waiting] { return *waiting; });
+    auto answered = Engine::WaitWhile([adWait] { return *adWait; });
+    co_await answered;
 }
 
 void GameSceneManager::Reload(bool win) {

@@ -46,6 +46,12 @@ void Player::SetParts(const Parts& parts) {
     _floor = parts.floor;
     _levelUpEff = parts.levelUpEff;
     _levelDownEff = parts.levelDownEff;
+    _levelView = parts.levelView;
+    ShowLevel(LevelStatus::MinLevel);
+}
+
+void Player::ShowLevel(std::int32_t level) {
+    if (_levelView) _levelView->SetText(LEVEL_PREFIX + std::to_string(level));
 }
 
 void Player::Awake() {
@@ -166,6 +172,7 @@ void Player::GoalReadyRun() {
 }
 
 void Player::OnLevelChanged(std::int32_t level) {
+    ShowLevel(level);
     const auto& tower = _gameManager->GameSettings().TowerSettings;
     if (auto* cameras = _gameManager->CameraManager(); cameras != nullptr && tower) {
         cameras->SwitchCamera(tower->FindCameraID(level));

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
 #include "platform/render_state/ParticleSystem.h"
+#include "platform/ui/WorldLabel.h"
 #include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/road/IRoadRunner.h"
 #include "stage_play/goal/GoalGame.h"
@@ -36,6 +37,7 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     static constexpr float GATE_FLOOR_SECONDS = 0.5f;
     static constexpr float OBSTACLE_REMOVE_SECONDS = 0.2f;
     static constexpr float MISS_DELAY_SECONDS = 1.f;
+    static constexpr const char* LEVEL_PREFIX = "Lv.";
 
     static inline Engine::Handle<Player> Inst;
 
@@ -48,6 +50,8 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
         const TowerFloor* floor = nullptr;
         Engine::ParticleSystem* levelUpEff = nullptr;
         Engine::ParticleSystem* levelDownEff = nullptr;
+        // The level label carried over the tower.
+        Engine::WorldLabel* levelView = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -106,6 +110,7 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     Engine::Routine SetUp();
     void OnBodyExit(Engine::Collider& other);
     void OnLevelChanged(std::int32_t level);
+    void ShowLevel(std::int32_t level);
     // Takes the floors of _removeFloor out of the tower and lets the floors above the gap fall onto it.
     Engine::Routine KnockOut(float duration, std::optional<Engine::Vector3> explosionPos);
 
@@ -129,6 +134,7 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     std::optional<LevelStatus> _levelStatus;
     Engine::Handle<Engine::ParticleSystem> _levelUpEff;
     Engine::Handle<Engine::ParticleSystem> _levelDownEff;
+    Engine::Handle<Engine::WorldLabel> _levelView;
     ResultState _resultState = ResultState::Run;
 };
 

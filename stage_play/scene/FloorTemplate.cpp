@@ -28,7 +28,8 @@ constexpr std::array<Engine::Color, TowerSettings::MAX_MODEL_RANK> RANK_COLORS{
 
 std::unique_ptr<Engine::GameObject> FloorTemplate::Build() {
     auto root = Engine::GameObject::CreateTemplate("Floor");
-    auto& collider = root->AddComponent<Engine::BoxCollider>(Engine::Vector3{0.f, SIZE.y / 2.f, 0.f}, SIZE);
+    auto& collider = root->AddComponent<Engine::BoxCollider>(Engine::Vector3{0.f, SLAB / 2.f, 0.f},
+                                                             Engine::Vector3{SIZE.x, SLAB, SIZE.z});
     collider.SetTrigger(true);
     root->AddComponent<InGame::FieldObjects::ColliderInfo>(TowerFloor::COLLIDER_TAG, root.get());
     root->AddComponent<InGame::FieldObjects::ColliderDelegator>();

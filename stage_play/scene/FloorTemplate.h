@@ -13,6 +13,9 @@ namespace Assets::MainGame::Scene {
 class FloorTemplate {
   public:
     static constexpr Engine::Vector3 SIZE{1.2f, 1.f, 1.2f};
+    // The collider is the storey's floor slab, under its soldiers, so that their limp-body triggers overlap
+    // nothing while they ride.
+    static constexpr float SLAB = 0.25f;
     // Each model carries a row of soldiers of its rank, standing on the storey.
     static constexpr int SOLDIERS_PER_FLOOR = 3;
     static constexpr float SOLDIER_SPACING = 0.35f;

@@ -28,10 +28,14 @@ Player& RunnerBuilder::Build(const InGame::Players::TowerFloor& floor) {
     auto& delegator = body.GetGameObject().AddComponent<InGame::FieldObjects::ColliderDelegator>();
     Engine::GameObject& up = Engine::GameObject::Create("LevelUpEff", model.GetTransform());
     Engine::GameObject& down = Engine::GameObject::Create("LevelDownEff", model.GetTransform());
+    Engine::GameObject& label = Engine::GameObject::Create("LevelView", tower.GetTransform());
+    label.GetTransform().SetLocalPosition({0.f, LABEL_HEIGHT, 0.f});
+    auto& levelView = label.AddComponent<Engine::WorldLabel>();
+    levelView.SetBold(true);
     Player& player = runner.AddComponent<Player>();
     player.SetParts({&foot, &delegator, &model.GetTransform(), &tower.GetTransform(), &floor,
                      &ScenePieces::Burst(up, 30, {0.4f, 1.f, 0.4f, 1.f}),
-                     &ScenePieces::Burst(down, 30, {1.f, 0.3f, 0.3f, 1.f})});
+                     &ScenePieces::Burst(down, 30, {1.f, 0.3f, 0.3f, 1.f}), &levelView});
     player.SetHeight(HEIGHT);
     return player;
 }

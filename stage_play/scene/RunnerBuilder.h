@@ -9,6 +9,8 @@ namespace Assets::MainGame::Scene {
 class RunnerBuilder {
   public:
     static constexpr Engine::Vector3 BODY_SIZE{0.6f, 1.6f, 0.6f};
+    // The level label floats this far above the tower root, over the top floor.
+    static constexpr float LABEL_HEIGHT = 0.6f;
     // The runner, and its foot with it, rides low, under the soldiers of the bottom floor, so that the
     // foot ray meets nothing but road.
     static constexpr float HEIGHT = 0.2f;

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_play/field/Bomb.h"
+#include "stage_play/field/Obstacle.h"
 
 using Assets::MainGame::InGame::FieldObjects::ColliderInfo;
 
@@ -119,4 +120,17 @@ TEST_F(KnockOut, ABombTakesTheTwoBottomFloorsAndGoesOffOnce) {
     bomb->Explosion();
     StepSeconds(1.f);
     EXPECT_EQ(FloorCount(), 2);
+}
+
+TEST_F(KnockOut, AnObstacleTakesItsSettingsRowsAnimationSpeedOnlyForANonZeroId) {
+    // The authored table has rows for ids 1 to 3 (id 2 plays at 1.5); id 9 has none.
+    Load(Stage(R"({"kind": "obstacle", "piece": 0, "distance": 30, "id": 2},
+                  {"kind": "obstacle", "piece": 0, "distance": 50, "id": 9})"));
+    const auto obstacles =
+        Engine::GameObject::FindObjectsOfType<Assets::MainGame::InGame::FieldObjects::Obstacle>();
+    ASSERT_EQ(obstacles.size(), 2u);
+    for (auto* obstacle : obstacles) {
+        const float speed = obstacle->GetComponent<Engine::Animator>()->Speed();
+        EXPECT_FLOAT_EQ(speed, obstacle->Id() == 2 ? 1.5f : 1.f) << obstacle->Id();
+    }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -96,7 +97,7 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
     void Press(const std::string& name) {
         StepUntil([&] { return Engine::Button::FindPressPoint(name).has_value(); });
         // A button that has only just appeared takes no press yet.
-        Step(10);
+        Step(30);
         const auto point = Engine::Button::FindPressPoint(name);
         ASSERT_TRUE(point.has_value()) << name << " is not pressable";
         Engine::Input::Service().PushTouch(7, Engine::InputEventSink::TouchAction::Down, *point);
@@ -129,9 +130,10 @@ class RunFixture : public RunFixtureData, public RuntimeFixture {
 
     void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / FRAME))); }
     // Steps until the condition holds; fails the test after maxSeconds.
-    void StepUntil(const std::function<bool()>& condition, float maxSeconds = 30.f) {
+    void StepUntil(const std::function<bool()>& condition, float maxSeconds = 30.f,
+                   std::source_location where = std::source_location::current()) {
         ASSERT_TRUE(Runtime().StepUntil(condition, static_cast<int>(maxSeconds / FRAME), FRAME))
-            << "timed out";
+            << "timed out waiting at " << where.file_name() << ":" << where.line();
     }
 
     Player& Runner() { return *Player::Inst; }

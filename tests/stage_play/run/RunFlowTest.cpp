@@ -6,7 +6,7 @@
 
 #include "RunFixture.h"
 #include "platform/services/DeviceServices.h"
-#include "platform/services/ScriptedAdAgent.h"
+#include "platform/services/HouseAdAgent.h"
 #include "platform/services/ScriptedAnalyticsAgent.h"
 #include "stage_play/enemy/Enemy.h"
 
@@ -21,16 +21,14 @@ class RunFlow : public RunFixture {
     Engine::ScriptedAnalyticsAgent& Analytics() {
         return *Engine::DeviceServices::Get().As<Engine::ScriptedAnalyticsAgent>();
     }
-    Engine::ScriptedAdAgent& Ads() { return *Engine::DeviceServices::Get().As<Engine::ScriptedAdAgent>(); }
+    // The game's own advertisement service: an interstitial covers the screen for a few seconds.
+    void UseHouseAds(Engine::HouseAdAgent::Mode mode) {
+        Engine::DeviceServices::Get().SetAds(std::make_unique<Engine::HouseAdAgent>(mode));
+    }
     int Sent(const std::string& name) {
         const auto& events = Analytics().events;
         return static_cast<int>(std::count_if(events.begin(), events.end(),
                                               [&](const auto& event) { return event.name == name; }));
-    }
-    int Calls(const std::string& prefix) {
-        const auto& calls = Ads().calls;
-        return static_cast<int>(std::count_if(
-            calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
     }
     bool Pressable(const std::string& name) { return Engine::Button::FindPressPoint(name).has_value(); }
 
@@ -42,17 +40,18 @@ class RunFlow : public RunFixture {
             << "the in-run screen shows with the run";
         StepUntil([&] { return CurrentPhase() == Phase::GOAL_GAME_START; });
     }
-    // The scene has been loaded afresh and its title is up. The old driver is held by a handle: the new
-    // one may well be allocated where the old one was.
+    // The scene has been loaded afresh and its title is up.
+    // The old driver reads null once its scene is gone (a new one may take its very address).
     void StepUntilReloaded(const Engine::Handle<Assets::MainGame::GameSceneManager>& old) {
         StepUntil([&] {
-            return Assets::MainGame::GameSceneManager::Inst && !old && CurrentPhase() == Phase::START &&
+            return !old && Assets::MainGame::GameSceneManager::Inst && CurrentPhase() == Phase::START &&
                    TitleShown();
         });
     }
 };
 
 TEST_F(RunFlow, AWinShowsTheRewardPaysTheBaseRewardAdvancesTheStageAndReloadsAfterOneInterstitial) {
+    UseHouseAds(Engine::HouseAdAgent::Mode::Fill);
     Launch(Stage("", SHORT_ROAD));
     RunToTheGoal();
     Driver().BeginGoalGame();
@@ -70,12 +69,13 @@ TEST_F(RunFlow, AWinShowsTheRewardPaysTheBaseRewardAdvancesTheStageAndReloadsAft
     EXPECT_EQ(store.GetInt("User+Data_StageID"), 2);
     StepUntilReloaded(run);
     EXPECT_EQ(Sent("ALL_ProtoTest_INTStart"), 1);
-    EXPECT_EQ(Calls("ShowInterstitial"), Ads().interstitialReady ? 1 : 0);
+    EXPECT_EQ(Sent("ALL_ProtoTest_INTComp"), 1) << "the interstitial was shown to its end";
     EXPECT_EQ(Assets::MainGame::RunTally::Runs(), 1);
     EXPECT_EQ(Assets::MainGame::RunTally::Wins(), 1);
 }
 
-TEST_F(RunFlow, ALossShowsTheRetryScreenAndReplaysTheSameStage) {
+TEST_F(RunFlow, ALossShowsTheRetryScreenAndReplaysTheSameStageEvenWithoutAnAdvertisement) {
+    UseHouseAds(Engine::HouseAdAgent::Mode::None);
     Launch(Stage(R"({"kind": "bomb", "piece": 0, "distance": 10})", SHORT_ROAD));
     Press("StartControl");
     StepUntil([&] { return CurrentPhase() == Phase::RESULT; });
@@ -89,6 +89,7 @@ TEST_F(RunFlow, ALossShowsTheRetryScreenAndReplaysTheSameStage) {
     EXPECT_EQ(User::Data::StageID, 1);
     EXPECT_FLOAT_EQ(User::Data::Coin, 0.f);
     EXPECT_EQ(Sent("ALL_ProtoTest_INTStart"), 1);
+    EXPECT_EQ(Sent("ALL_ProtoTest_INTComp"), 0);
     EXPECT_EQ(Assets::MainGame::RunTally::Losses(), 1);
     EXPECT_EQ(FloorCount(), 1) << "the replay starts with a fresh tower";
 }

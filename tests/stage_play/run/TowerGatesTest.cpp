@@ -19,6 +19,8 @@ TEST_F(TowerGates, AFloorGateAddsFloorsBelowWhileTheTowerRootRises) {
     StepUntil([&] { return FloorCount() == 4; });
     EXPECT_EQ(Level(), 4);
     EXPECT_EQ(LiveCamera(), 1) << "the camera for level 4";
+    auto* label = Engine::GameObject::Find("LevelView")->GetComponent<Engine::WorldLabel>();
+    EXPECT_EQ(label->GetText(), "Lv.4");
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(FloorY(i), -1.f - static_cast<float>(i));
     EXPECT_LT(Runner().TowerRoot().LocalPosition().y, rootBefore + 3.f);
     StepSeconds(0.6f);
