@@ -38,8 +38,10 @@ void Component::RefreshLive() {
     if (_gameObject->IsLive() && !_awake) {
         _awake = true;
         Runtime::Current().Register(*this);
+        // Awake may destroy this component at once.
+        const Handle<Component> self(this);
         HookGuard::Invoke(*this, "Awake", [this] { Awake(); });
-        if (IsDestroying()) return;
+        if (!self || IsDestroying()) return;
     }
     const bool live = _awake && _enabled && _gameObject->IsLive();
     if (live == _live) return;

@@ -134,16 +134,19 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool active = parentActive && _activeSelf;
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
-    // A hook may flip this object back; the nested call has then brought the whole subtree in line.
+    // A hook may flip this object back (the nested call has then brought the whole subtree in line)
+    // or destroy it at once.
+    const Handle<GameObject> self(this);
     for (const Handle<Component>& handle : ComponentSnapshot()) {
-        if (_activeInHierarchy != active) return;
+        if (!self || _activeInHierarchy != active) return;
         Component* component = StillAttached(handle);
         if (component == nullptr) continue;
         if (!active && component->_routineCount > 0) Runtime::Current().Routines().StopOwnedBy(*component);
         component->RefreshLive();
     }
+    if (!self || _activeInHierarchy != active) return;
     for (const Handle<GameObject>& handle : ChildSnapshot()) {
-        if (_activeInHierarchy != active) return;
+        if (!self || _activeInHierarchy != active) return;
         if (GameObject* child = StillChild(handle)) child->UpdateActiveInHierarchy(active);
     }
 }
@@ -159,10 +162,15 @@ bool GameObject::IsLive() const {
 
 void GameObject::Wake() {
     if (!IsLive()) return;
+    // A created hook may destroy this object at once.
+    const Handle<GameObject> self(this);
     for (const Handle<Component>& handle : ComponentSnapshot()) {
+        if (!self) return;
         if (Component* component = StillAttached(handle)) component->RefreshLive();
     }
+    if (!self) return;
     for (const Handle<GameObject>& handle : ChildSnapshot()) {
+        if (!self) return;
         if (GameObject* child = StillChild(handle)) child->Wake();
     }
 }
