@@ -16,6 +16,7 @@
 #include "progress/UserData.h"
 #include "stage_construction/field/FieldObjectMarker.h"
 #include "stage_play/runner/Player.h"
+#include "stage_play/scene/FloorTemplate.h"
 #include "stage_play/settings/GameParams.h"
 #include "stage_play/settings/InGameSettings.h"
 
@@ -36,7 +37,6 @@ namespace {
 constexpr std::array<const char*, 8> BUTTONS = {"CloseButton",   "GetCoinButton", "RetryButton",
                                                 "StartControl",  "LaunchButton4", "LaunchButton3",
                                                 "LaunchButton2", "LaunchButton1"};
-constexpr int SOLDIERS_PER_FLOOR = 3;
 // Keep this much clear of a hazard's edge, and this much inside a gate's.
 constexpr float HAZARD_MARGIN = 0.15f;
 constexpr float GATE_MARGIN = -0.1f;
@@ -59,7 +59,7 @@ AutoplayBot::AutoplayBot(Mode mode) : _mode(mode) {
     for (const SoldierData& row : settings.SoldierSettings->Datas) soldiers.push_back({row.hp, row.atk});
     const auto tower = settings.TowerSettings;
     _fight.emplace([tower](std::int32_t years) { return tower->FindModelRank(years); }, soldiers,
-                   SOLDIERS_PER_FLOOR);
+                   Assets::MainGame::Scene::FloorTemplate::SOLDIERS_PER_FLOOR);
     const auto enemy = settings.EnemySettings;
     _planner.emplace([this, enemy](const TowerEstimate& estimate) {
         return _fight->Damage(estimate, enemy->AtkAtStage(User::Data::StageID));

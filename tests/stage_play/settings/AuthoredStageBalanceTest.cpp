@@ -7,15 +7,16 @@
 #include "stage_construction/balance/GoalFightEstimate.h"
 #include "stage_construction/balance/RunEstimate.h"
 #include "stage_construction/files/StageCatalogueReader.h"
+#include "stage_play/scene/FloorTemplate.h"
 #include "stage_play/settings/InGameSettings.h"
 
 using namespace Assets::MainGame::InGame::Stages;
 
 namespace {
 
-// The estimate assumes three soldiers on every floor model, and a good run's count must beat the giant by
+// The estimate counts the soldiers of every floor model, and a good run's count must beat the giant by
 // a quarter to leave room for what the count leaves out (walking, timing, the stomp's reach).
-constexpr int SOLDIERS_PER_FLOOR = 3;
+constexpr int SOLDIERS_PER_FLOOR = Assets::MainGame::Scene::FloorTemplate::SOLDIERS_PER_FLOOR;
 constexpr double GOOD_MARGIN = 1.25;
 constexpr int WINNABLE_THROUGH = 45;
 
