@@ -67,7 +67,7 @@ std::shared_ptr<Engine::Mesh> RoadPartBuilder::SurfaceMesh(const RoadSurface& su
 const std::shared_ptr<Engine::Material>& RoadPartBuilder::RoadMaterial() {
     // One shared asphalt material, so every part of every stage draws in one batch.
     static const auto material =
-        std::make_shared<Engine::Material>("Road", Engine::Color(0.36f, 0.37f, 0.41f, 1.f));
+        std::make_shared<Engine::Material>("Road", Engine::Color{0.36f, 0.37f, 0.41f, 1.f});
     return material;
 }
 
