@@ -11,6 +11,7 @@
 #include "stage_play/effects/Billboard.h"
 #include "stage_play/enemy/EnemyAnimEvent.h"
 #include "stage_play/enemy/HpGaugeBar.h"
+#include "stage_play/soldier/FigureClips.h"
 
 namespace Assets::MainGame::InGame::Enemies {
 
@@ -42,20 +43,12 @@ Transform& Joint(Transform& parent, const std::string& name, const Vector3& posi
     return Part(parent, name, position).GetTransform();
 }
 
-std::shared_ptr<Engine::AnimationClip> Clip(const char* name, float length, bool loop) {
-    return std::make_shared<Engine::AnimationClip>(name, length, loop);
-}
+using Soldiers::FigureClips;
+constexpr auto Clip = FigureClips::Clip;
+constexpr auto Key = FigureClips::Key;
 
-void Key(Engine::AnimationClip& clip, const std::string& path, float time, float degreesX) {
-    clip.Curve(path).Rotation().Add(time, Engine::Rotation::Euler(degreesX, 0.f, 0.f));
-}
-
-constexpr const char* LIMBS[] = {"Body/LegL", "Body/LegR", "Body/ArmL", "Body/ArmR"};
-
-// Every clip keys the body and every limb, so no pose is left over from the clip before.
 void Rest(Engine::AnimationClip& clip) {
-    for (const char* limb : LIMBS) Key(clip, limb, 0.f, 0.f);
-    Key(clip, "Body", 0.f, 0.f);
+    FigureClips::Rest(clip, {"Body/LegL", "Body/LegR", "Body/ArmL", "Body/ArmR", "Body"});
 }
 
 void Swing(Engine::AnimationClip& clip, float length, float degrees) {

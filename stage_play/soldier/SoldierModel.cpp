@@ -12,6 +12,7 @@
 #include "platform/render_state/ParticleSystem.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_play/settings/GameParams.h"
+#include "stage_play/soldier/FigureClips.h"
 #include "stage_play/soldier/SoldierAnimEvent.h"
 
 namespace Assets::MainGame::InGame::Soldiers {
@@ -95,17 +96,11 @@ void Headgear(Transform& model, int level) {
     }
 }
 
-std::shared_ptr<Engine::AnimationClip> Clip(const char* name, float length, bool loop) {
-    return std::make_shared<Engine::AnimationClip>(name, length, loop);
-}
+constexpr auto Clip = FigureClips::Clip;
+constexpr auto Key = FigureClips::Key;
 
-void Key(Engine::AnimationClip& clip, const std::string& path, float time, float degreesX) {
-    clip.Curve(path).Rotation().Add(time, Engine::Rotation::Euler(degreesX, 0.f, 0.f));
-}
-
-// Every clip keys every limb, so no pose is left over from the clip before.
 void Rest(Engine::AnimationClip& clip) {
-    for (const char* limb : {"LegL", "LegR", "ArmL", "ArmR"}) Key(clip, limb, 0.f, 0.f);
+    FigureClips::Rest(clip, {"LegL", "LegR", "ArmL", "ArmR"});
 }
 
 Engine::ParticleSettings DeathBurst() {
