@@ -79,15 +79,19 @@ bool AutoplayBot::PressButtons(InputEventSink& sink) {
         return true;
     }
     if (++_framesSincePress < PRESS_GAP_FRAMES) return false;
+    const std::vector<Engine::Button::PressPoint> shown = Engine::Button::PressPoints();
     for (const char* name : BUTTONS) {
-        const auto point = Engine::Button::FindPressPoint(name);
-        if (!point) continue;
+        const auto found =
+            std::find_if(shown.begin(), shown.end(),
+                         [name](const Engine::Button::PressPoint& press) { return press.name == name; });
+        if (found == shown.end()) continue;
+        const Vector2 point = found->point;
         if (_fingerDown) {
             // A tap needs a fresh finger: lift the steering one this frame, tap in the next.
             Lift(sink);
             return true;
         }
-        _fingerAt = *point;
+        _fingerAt = point;
         sink.PushTouch(0, InputEventSink::TouchAction::Down, _fingerAt);
         _fingerDown = true;
         _tapFramesLeft = TAP_FRAMES;

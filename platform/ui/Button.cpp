@@ -10,16 +10,25 @@
 namespace Engine {
 
 std::optional<Vector2> Button::FindPressPoint(const std::string& name) {
+    for (PressPoint& press : PressPoints()) {
+        if (press.name == name) return press.point;
+    }
+    return std::nullopt;
+}
+
+std::vector<Button::PressPoint> Button::PressPoints() {
     Canvas::RefreshAll();
+    std::vector<PressPoint> points;
     for (Button* button : GameObject::FindObjectsOfType<Button>()) {
         GameObject& object = button->GetGameObject();
-        if (object.Name() != name || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
         auto* rect = object.GetComponent<RectTransform>();
         if (rect == nullptr || Canvas::RootOf(object) == nullptr) continue;
         const Vector2 center = rect->GetRect().Center();
-        return Vector2(object.GetTransform().TransformPoint({center.x, center.y, 0.f}));
+        points.push_back(
+            {object.Name(), Vector2(object.GetTransform().TransformPoint({center.x, center.y, 0.f}))});
     }
-    return std::nullopt;
+    return points;
 }
 
 void Button::SetInteractable(bool interactable) {

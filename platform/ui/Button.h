@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -26,6 +27,13 @@ class Button final : public Cloneable<Button, Component>,
     // The screen point at the centre of the first active, interactable button on a canvas whose object
     // is named name; what a scripted "press" taps.
     static std::optional<Vector2> FindPressPoint(const std::string& name);
+    // Every active, interactable button on a canvas with the point a press of it taps, in one walk of the
+    // scenes; for callers that look for several names a frame.
+    struct PressPoint {
+        std::string name;
+        Vector2 point;
+    };
+    static std::vector<PressPoint> PressPoints();
 
     // Raised on a click while the button is active and interactable.
     Event<void()>& OnClick() { return _onClick; }
