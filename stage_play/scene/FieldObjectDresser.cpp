@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render_state/MeshRenderer.h"
 #include "platform/render_state/MeshShapes.h"
 #include "platform/ui/WorldLabel.h"
 #include "stage_construction/field/ColliderDelegator.h"
@@ -23,6 +27,7 @@
 #include "stage_play/field/Explosion.h"
 #include "stage_play/field/Gate.h"
 #include "stage_play/field/Obstacle.h"
+#include "stage_play/scene/MeshBatch.h"
 #include "stage_play/scene/ScenePieces.h"
 
 namespace Assets::MainGame::Scene {
@@ -43,6 +48,12 @@ const Engine::Color COIN_GOLD{1.f, 0.82f, 0.18f, 1.f};
 
 using Engine::MeshShapes;
 using Engine::Vector3;
+
+constexpr float GATE_POST = 0.12f;
+
+Engine::Matrix4 Placement(const Vector3& at, const Vector3& size) {
+    return glm::scale(glm::translate(Engine::Matrix4(1.f), at), size);
+}
 
 // A looping clip turning the listed parts once round an axis (degrees per key given by turn).
 std::shared_ptr<Engine::AnimationClip> SpinClip(const char* name, float seconds,
@@ -67,6 +78,47 @@ std::shared_ptr<const Engine::AnimatorController> SpinController(const char* nam
     return controller;
 }
 
+// Two posts and a lintel in one mesh, shared by every gate.
+const std::shared_ptr<Engine::Mesh>& GateFrame() {
+    static const std::shared_ptr<Engine::Mesh> mesh = [] {
+        const Vector3 size = FieldObjectDresser::GATE_SIZE;
+        MeshBatch batch;
+        for (const float side : {-1.f, 1.f}) {
+            batch.Add(*MeshShapes::UnitBox(),
+                      Placement({side * (size.x - GATE_POST) / 2.f, size.y / 2.f, 0.f},
+                                {GATE_POST, size.y, GATE_POST}));
+        }
+        batch.Add(*MeshShapes::UnitBox(),
+                  Placement({0.f, size.y, 0.f}, {size.x + GATE_POST, GATE_POST, GATE_POST}));
+        return batch.Finish("GateFrame");
+    }();
+    return mesh;
+}
+
+// A roller one unit long along x and one across: a drum with four spiked blades round it, in two meshes.
+const std::shared_ptr<Engine::Mesh>& RollerDrum() {
+    static const std::shared_ptr<Engine::Mesh> mesh = [] {
+        MeshBatch batch;
+        batch.Add(*MeshShapes::UnitCylinder(), Placement(Vector3{0.f}, {1.f, 0.6f, 0.6f}) *
+                                                   glm::mat4_cast(Engine::Rotation::Euler(0.f, 0.f, 90.f)));
+        return batch.Finish("RollerDrum");
+    }();
+    return mesh;
+}
+
+const std::shared_ptr<Engine::Mesh>& RollerBlades() {
+    static const std::shared_ptr<Engine::Mesh> mesh = [] {
+        MeshBatch batch;
+        for (int blade = 0; blade < 4; ++blade) {
+            const Engine::Matrix4 turn =
+                glm::mat4_cast(Engine::Rotation::Euler(45.f + 90.f * static_cast<float>(blade), 0.f, 0.f));
+            batch.Add(*MeshShapes::UnitBox(), turn * Placement({0.f, 0.3f, 0.f}, {0.9f, 0.45f, 0.07f}));
+        }
+        return batch.Finish("RollerBlades");
+    }();
+    return mesh;
+}
+
 Gate& DressGate(FieldObjectMarker& marker, const Engine::GameObject* effect) {
     Engine::GameObject& object = marker.GetGameObject();
     Engine::Transform& transform = object.GetTransform();
@@ -75,16 +127,11 @@ Gate& DressGate(FieldObjectMarker& marker, const Engine::GameObject* effect) {
     auto& delegator = hitBox.GetGameObject().AddComponent<ColliderDelegator>();
     const bool good = marker.BuffValue() > 0.f;
     const auto frame = ScenePieces::Paint("GateFrame", good ? GOOD_FRAME : BAD_FRAME);
-    constexpr float POST = 0.12f;
-    ScenePieces::Shape(transform, "Panel", MeshShapes::UnitBox(), {size.x - POST, size.y - POST, 0.05f},
-                       {0.f, (size.y - POST) / 2.f, 0.f},
-                       ScenePieces::Paint("Panel", good ? GOOD_PANEL : BAD_PANEL));
-    for (const float side : {-1.f, 1.f}) {
-        ScenePieces::Shape(transform, "Post", MeshShapes::UnitBox(), {POST, size.y, POST},
-                           {side * (size.x - POST) / 2.f, size.y / 2.f, 0.f}, frame);
-    }
-    ScenePieces::Shape(transform, "Lintel", MeshShapes::UnitBox(), {size.x + POST, POST, POST},
-                       {0.f, size.y, 0.f}, frame);
+    ScenePieces::Shape(
+        transform, "Panel", MeshShapes::UnitBox(), {size.x - GATE_POST, size.y - GATE_POST, 0.05f},
+        {0.f, (size.y - GATE_POST) / 2.f, 0.f}, ScenePieces::Paint("Panel", good ? GOOD_PANEL : BAD_PANEL));
+    Engine::GameObject& frameObject = Engine::GameObject::Create("Frame", transform);
+    frameObject.AddComponent<Engine::MeshRenderer>(GateFrame(), frame);
     Engine::GameObject& label = Engine::GameObject::Create("TxtBuff", transform);
     // On the panel, a little in front of it, sized to fit its width.
     const bool years = static_cast<GameParams::BuffType>(marker.GetGateType()) == GameParams::BuffType::LEVEL;
@@ -125,18 +172,9 @@ void DressObstacle(FieldObjectMarker& marker) {
         roller.GetTransform().SetLocalPosition(
             {shape.center.x, shape.center.y - shape.size.y / 2.f + step * (static_cast<float>(i) + 0.5f),
              shape.center.z});
-        Engine::Transform& spin = roller.GetTransform();
-        ScenePieces::Shape(spin, "Drum", MeshShapes::UnitCylinder(),
-                           {diameter * 0.6f, shape.size.x, diameter * 0.6f}, Vector3{0.f}, hazard)
-            .GetTransform()
-            .SetLocalRotation(Engine::Rotation::Euler(0.f, 0.f, 90.f));
-        for (int blade = 0; blade < 4; ++blade) {
-            Engine::GameObject& paddle = Engine::GameObject::Create("Blade", spin);
-            paddle.GetTransform().SetLocalRotation(Engine::Rotation::Euler(45.f + 90.f * blade, 0.f, 0.f));
-            ScenePieces::Shape(paddle.GetTransform(), "Spike", MeshShapes::UnitBox(),
-                               {shape.size.x * 0.9f, diameter * 0.45f, 0.07f}, {0.f, diameter * 0.3f, 0.f},
-                               steel);
-        }
+        const Vector3 scale{shape.size.x, diameter, diameter};
+        ScenePieces::Shape(roller.GetTransform(), "Drum", RollerDrum(), scale, Vector3{0.f}, hazard);
+        ScenePieces::Shape(roller.GetTransform(), "Blades", RollerBlades(), scale, Vector3{0.f}, steel);
     }
     auto& anim = object.AddComponent<Engine::Animator>(SpinController("Spin", 1.2f, names, {1.f, 0.f, 0.f}));
     object.AddComponent<Obstacle>(marker.ObstacleId(), &anim);

@@ -1,11 +1,17 @@
 // The storey models by rank.
 #include "stage_play/scene/StoreyModels.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
 #include "platform/render_state/MeshShapes.h"
+#include "stage_play/scene/MeshBatch.h"
 #include "stage_play/scene/ScenePieces.h"
 
 namespace Assets::MainGame::Scene {
@@ -50,14 +56,19 @@ const Paints& PaintsOf(int rank) {
     return paints.at(static_cast<std::size_t>(rank - 1));
 }
 
+// Gathers a storey's parts into one merged mesh per paint: a storey is a handful of objects, however
+// many parts it has.
 class Storey {
   public:
     explicit Storey(Engine::Transform& model) : _model(model) {}
 
     void Add(const std::shared_ptr<Engine::Mesh>& mesh, const Vector3& size, const Vector3& center,
              const std::shared_ptr<Engine::Material>& material) {
-        const std::string name = "Part" + std::to_string(_renderers.size());
-        _renderers.push_back(&ScenePieces::Shape(_model, name, mesh, size, center, material));
+        const Engine::Matrix4 placement = glm::scale(glm::translate(Engine::Matrix4(1.f), center), size);
+        auto found = std::find_if(_batches.begin(), _batches.end(),
+                                  [&](const auto& entry) { return entry.first == material; });
+        if (found == _batches.end()) found = _batches.insert(_batches.end(), {material, MeshBatch{}});
+        found->second.Add(*mesh, placement);
     }
     void Box(const Vector3& size, const Vector3& center, const std::shared_ptr<Engine::Material>& paint) {
         Add(MeshShapes::UnitBox(), size, center, paint);
@@ -78,11 +89,20 @@ class Storey {
             Box({thickness, height, width - 2.f * thickness}, {s * edge, y, 0.f}, paint);
         }
     }
-    std::vector<Engine::MeshRenderer*> Renderers() const { return _renderers; }
+    std::vector<Engine::MeshRenderer*> Finish() {
+        std::vector<Engine::MeshRenderer*> renderers;
+        for (auto& [material, batch] : _batches) {
+            Engine::GameObject& part = Engine::GameObject::Create(material->Name(), _model);
+            renderers.push_back(
+                &part.AddComponent<Engine::MeshRenderer>(batch.Finish(material->Name()), material));
+        }
+        return renderers;
+    }
 
   private:
     Engine::Transform& _model;
-    std::vector<Engine::MeshRenderer*> _renderers;
+    // In the order first painted, so the same storey is always built the same way.
+    std::vector<std::pair<std::shared_ptr<Engine::Material>, MeshBatch>> _batches;
 };
 
 constexpr float TOP = 1.f;
@@ -179,7 +199,7 @@ std::vector<Engine::MeshRenderer*> StoreyModels::Build(Engine::Transform& model,
         default:
             throw std::invalid_argument("storey ranks run from 1 to 4, not " + std::to_string(rank));
     }
-    return storey.Renderers();
+    return storey.Finish();
 }
 
 }  // namespace Assets::MainGame::Scene
