@@ -12,6 +12,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeTest.h"
 
 namespace Engine {
 
@@ -133,9 +134,7 @@ void GameObject::ForEachInTree(bool includeInactive, Visit&& visit) const {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
-            return typed;
-        }
+        if (T* typed = TypeTest<T>::Cast(component.get())) return typed;
     }
     return nullptr;
 }
@@ -162,9 +161,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> found;
     ForEachInTree(includeInactive, [&](const GameObject& object) {
         for (const auto& component : object._components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
-                found.push_back(typed);
-            }
+            if (T* typed = TypeTest<T>::Cast(component.get())) found.push_back(typed);
         }
     });
     return found;
