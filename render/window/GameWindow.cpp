@@ -28,6 +28,7 @@ namespace {
 
 // A stall slows the game down instead of running a burst of steps that nobody sees.
 constexpr int MOST_STEPS_PER_FRAME = 4;
+constexpr double STEP_JITTER = 0.002;
 // While paused the picture is only kept fresh, at a slow rate.
 constexpr auto PAUSED_INTERVAL = std::chrono::milliseconds(50);
 
@@ -133,14 +134,20 @@ void GameWindow::Frame(Engine::Runtime& runtime) {
         std::this_thread::sleep_until(start + PAUSED_INTERVAL);
         return;
     }
-    const int steps = static_cast<int>(_unstepped / step);
-    if (steps == 0) {
+    Clock::time_point workStart = start;
+    // A frame early by a hair of the display's jitter still steps; one earlier than that waits for its
+    // step, so that every frame shows a new one.
+    if (_unstepped + STEP_JITTER < step) {
         std::this_thread::sleep_for(std::chrono::duration<double>(step - _unstepped));
-        return;
+        const Clock::time_point woken = Clock::now();
+        _unstepped += std::chrono::duration<double>(woken - _lastFrame).count();
+        _lastFrame = woken;
+        workStart = woken;
     }
+    const int steps = std::max(1, static_cast<int>((_unstepped + STEP_JITTER) / step));
     for (int i = 1; i <= steps; ++i) runtime.Step(_settings.stepTime, i == steps);
-    _unstepped = std::max(0.0, _unstepped - steps * step);
-    _renderer->RecordFrameTime(std::chrono::duration<double>(Clock::now() - start).count());
+    _unstepped -= steps * step;
+    _renderer->RecordFrameTime(std::chrono::duration<double>(Clock::now() - workStart).count());
     PaceFrame();
 }
 
