@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
@@ -15,15 +17,19 @@
 #include "platform/util/Random.h"
 #include "progress/UserData.h"
 #include "stage_construction/field/FieldObjectMarker.h"
+#include "stage_play/enemy/Enemy.h"
 #include "stage_play/runner/Player.h"
 #include "stage_play/scene/FloorTemplate.h"
 #include "stage_play/settings/GameParams.h"
 #include "stage_play/settings/InGameSettings.h"
+#include "stage_play/soldier/Soldier.h"
 
 namespace App {
 
+using Assets::MainGame::InGame::Enemies::Enemy;
 using Assets::MainGame::InGame::FieldObjects::FieldObjectMarker;
 using Assets::MainGame::InGame::Players::Player;
+using Assets::MainGame::InGame::Soldiers::Soldier;
 using Assets::MainGame::InGame::Stages::GoalFightEstimate;
 using Assets::MainGame::InGame::Stages::TowerEstimate;
 using Engine::InputEventSink;
@@ -33,10 +39,12 @@ using Engine::Vector3;
 namespace {
 
 // What a person taps when it shows, most pressing first: closing an advertisement or a notice, taking the
-// reward, retrying, starting, then the launch buttons from the strongest soldiers down.
-constexpr std::array<const char*, 8> BUTTONS = {"CloseButton",   "GetCoinButton", "RetryButton",
-                                                "StartControl",  "LaunchButton4", "LaunchButton3",
-                                                "LaunchButton2", "LaunchButton1"};
+// reward, retrying, starting.
+constexpr std::array<const char*, 4> BUTTONS = {"CloseButton", "GetCoinButton", "RetryButton",
+                                                "StartControl"};
+// The launch buttons, strongest soldiers first: they outlast more stomps, so each of their hits costs less.
+constexpr std::array<const char*, 4> LAUNCH_BUTTONS = {"LaunchButton4", "LaunchButton3", "LaunchButton2",
+                                                       "LaunchButton1"};
 // Keep this much clear of a hazard's edge, and this much inside a gate's.
 constexpr float HAZARD_MARGIN = 0.15f;
 constexpr float GATE_MARGIN = -0.1f;
@@ -56,7 +64,12 @@ float HalfWidthAlong(const Engine::GameObject& object, const Vector3& right) {
 AutoplayBot::AutoplayBot(Mode mode) : _mode(mode) {
     const InGameSettings settings = InGameSettings::LoadAsset();
     std::vector<GoalFightEstimate::SoldierRow> soldiers;
-    for (const SoldierData& row : settings.SoldierSettings->Datas) soldiers.push_back({row.hp, row.atk});
+    std::vector<RunReport::SoldierRow> rows;
+    for (const SoldierData& row : settings.SoldierSettings->Datas) {
+        soldiers.push_back({row.hp, row.atk});
+        rows.push_back({row.hp, row.atk});
+    }
+    _report.emplace(std::move(rows));
     const auto tower = settings.TowerSettings;
     _fight.emplace([tower](std::int32_t years) { return tower->FindModelRank(years); }, soldiers,
                    Assets::MainGame::Scene::FloorTemplate::SOLDIERS_PER_FLOOR);
@@ -85,19 +98,42 @@ bool AutoplayBot::PressButtons(InputEventSink& sink) {
             std::find_if(shown.begin(), shown.end(),
                          [name](const Engine::Button::PressPoint& press) { return press.name == name; });
         if (found == shown.end()) continue;
-        const Vector2 point = found->point;
-        if (_fingerDown) {
-            // A tap needs a fresh finger: lift the steering one this frame, tap in the next.
-            Lift(sink);
-            return true;
-        }
-        _fingerAt = point;
-        sink.PushTouch(0, InputEventSink::TouchAction::Down, _fingerAt);
-        _fingerDown = true;
-        _tapFramesLeft = TAP_FRAMES;
-        _framesSincePress = 0;
+        return Tap(sink, found->point);
+    }
+    const std::optional<Vector2> launch = ChooseLaunch(shown);
+    return launch.has_value() && Tap(sink, *launch);
+}
+
+std::optional<Vector2> AutoplayBot::ChooseLaunch(const std::vector<Engine::Button::PressPoint>& shown) {
+    // Two groups at the giant at a time: the stomp fells every soldier near the one it lands on, so a crowd
+    // dies together, while a lone group leaves the giant idle between its death and the next arrival.
+    if (GameParams::State::Inst.Phase == GameParams::Phase::GOAL_GAME_PLAY) {
+        int fighting = 0;
+        for (const Soldier* soldier : Engine::GameObject::FindObjectsOfType<Soldier>())
+            if (!soldier->IsDead() && soldier->GetGameObject().ActiveInHierarchy()) ++fighting;
+        if (fighting >= FIGHTING_GROUPS * GoalFightEstimate::LAUNCH_GROUP) return std::nullopt;
+    }
+    for (const char* name : LAUNCH_BUTTONS) {
+        const auto found =
+            std::find_if(shown.begin(), shown.end(),
+                         [name](const Engine::Button::PressPoint& press) { return press.name == name; });
+        if (found != shown.end()) return found->point;
+    }
+    return std::nullopt;
+}
+
+bool AutoplayBot::Tap(InputEventSink& sink, const Vector2 point) {
+    if (_fingerDown) {
+        // A tap needs a fresh finger: lift the steering one this frame, tap in the next.
+        Lift(sink);
         return true;
     }
+    _fingerAt = point;
+    sink.PushTouch(0, InputEventSink::TouchAction::Down, _fingerAt);
+    _fingerDown = true;
+    _tapFramesLeft = TAP_FRAMES;
+    _framesSincePress = 0;
+    return true;
     return false;
 }
 
@@ -154,7 +190,39 @@ void AutoplayBot::Steer(InputEventSink& sink) {
     }
 }
 
+RunReport::Counts AutoplayBot::SoldiersLeft() {
+    RunReport::Counts counts{};
+    const Player* runner = Player::Inst.Get();
+    if (runner == nullptr) return counts;
+    for (const auto& [level, soldiers] : runner->SoldierDic)
+        if (level >= 1 && level <= static_cast<int>(counts.size()))
+            counts[static_cast<std::size_t>(level - 1)] = static_cast<int>(soldiers.size());
+    return counts;
+}
+
+void AutoplayBot::ReportPhase() {
+    const GameParams::Phase phase = GameParams::State::Inst.Phase;
+    if (phase == _lastPhase) return;
+    const bool wasRunning = _lastPhase >= GameParams::Phase::PLAY && _lastPhase < GameParams::Phase::RESULT;
+    _lastPhase = phase;
+    const Player* runner = Player::Inst.Get();
+    const Enemy* giant = Enemy::Inst.Get();
+    const float hp = giant != nullptr ? giant->HP() : 0.f;
+    const float hpMax = giant != nullptr ? giant->HPMax() : 0.f;
+    if (phase == GameParams::Phase::PLAY) {
+        _atGoal = {};
+    } else if (phase == GameParams::Phase::GOAL_GAME_START && runner != nullptr) {
+        _atGoal = SoldiersLeft();
+        Engine::Debug::Log(_report->GoalLine(User::Data::StageID,
+                                             static_cast<int>(runner->FloorList().size()), _atGoal, hpMax));
+    } else if (wasRunning && (phase == GameParams::Phase::RESULT || phase == GameParams::Phase::Title)) {
+        Engine::Debug::Log(_report->ResultLine(User::Data::StageID, giant != nullptr && hp <= 0.f, _atGoal,
+                                               SoldiersLeft(), hp, hpMax));
+    }
+}
+
 void AutoplayBot::Poll(InputEventSink& sink) {
+    ReportPhase();
     if (PressButtons(sink)) return;
     const bool running =
         GameParams::State::Inst.Phase == GameParams::Phase::PLAY && Player::Inst.Get() != nullptr;

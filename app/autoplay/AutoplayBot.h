@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/RunReport.h"
 #include "app/autoplay/SteeringPlanner.h"
 #include "platform/input/InputSource.h"
+#include "platform/ui/Button.h"
 #include "stage_construction/balance/GoalFightEstimate.h"
+#include "stage_play/settings/GameParams.h"
 
 namespace App {
 
@@ -28,11 +31,20 @@ class AutoplayBot final : public Engine::InputSource {
     static constexpr float STEER_HEIGHT = 0.22f;
     // Careless steering picks a new place every so many seconds.
     static constexpr float CARELESS_HOLD = 1.3f;
+    // Launch groups sent to the giant while earlier ones still fight.
+    static constexpr int FIGHTING_GROUPS = 2;
 
     bool PressButtons(Engine::InputEventSink& sink);
+    bool Tap(Engine::InputEventSink& sink, Engine::Vector2 point);
+    // The launch button to press now, if any.
+    static std::optional<Engine::Vector2> ChooseLaunch(const std::vector<Engine::Button::PressPoint>& shown);
     void Steer(Engine::InputEventSink& sink);
     float LookAhead() const;
     void Lift(Engine::InputEventSink& sink);
+    // Logs what the tower brings to the goal and how the run ends, for the balance report.
+    void ReportPhase();
+    // The soldiers of each level the runner still holds.
+    static RunReport::Counts SoldiersLeft();
 
     Mode _mode;
     std::optional<Assets::MainGame::InGame::Stages::GoalFightEstimate> _fight;
@@ -44,6 +56,9 @@ class AutoplayBot final : public Engine::InputSource {
     int _framesSincePress = PRESS_GAP_FRAMES;
     float _offset = 0.f;
     double _nextCarelessPick = 0.0;
+    GameParams::Phase _lastPhase = GameParams::Phase::Title;
+    std::optional<RunReport> _report;
+    RunReport::Counts _atGoal{};
 };
 
 }  // namespace App
