@@ -101,6 +101,13 @@ void GameWindow::Attach(Engine::Runtime& runtime) {
     _renderer = &runtime.Service<FrameRenderer>();
     _renderer->Attach(*this);
     _input = &runtime.Service<Engine::InputService>();
+    _audioOpened = false;
+}
+
+void GameWindow::OpenAudio() {
+    // Opening the sound device can take a good part of a second (a sound server, then ALSA, tried in
+    // turn), so it waits until the first picture is up; until then the silent device keeps the time.
+    _audioOpened = true;
     if (auto device = Engine::SdlAudioDevice::Open())
         Engine::AudioEngine::Current().SetDevice(std::move(device));
 }
@@ -148,6 +155,7 @@ void GameWindow::Frame(Engine::Runtime& runtime) {
     for (int i = 1; i <= steps; ++i) runtime.Step(_settings.stepTime, i == steps);
     _unstepped -= steps * step;
     _renderer->RecordFrameTime(std::chrono::duration<double>(Clock::now() - workStart).count());
+    if (!_audioOpened) OpenAudio();
     PaceFrame();
 }
 

@@ -57,6 +57,7 @@ class GameWindow {
     void HandleKey(int key, Engine::Runtime& runtime);
     void SetPaused(bool paused, Engine::Runtime& runtime);
     void PaceFrame();
+    void OpenAudio();
     // A point in window coordinates as a screen pixel.
     Engine::Vector2 ToScreen(float windowX, float windowY) const;
     int FingerIndex(long long sdlFinger, bool release);
@@ -75,6 +76,8 @@ class GameWindow {
     Clock::duration _frameInterval{};
     Clock::time_point _lastFrame{};
     bool _firstFrame = true;
+    // The sound device opens after the first frame is drawn.
+    bool _audioOpened = false;
     // Real time not yet stepped, in seconds.
     double _unstepped = 0.0;
     std::unordered_map<long long, int> _fingers;

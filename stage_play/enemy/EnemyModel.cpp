@@ -32,8 +32,18 @@ GameObject& Part(Transform& parent, const std::string& name, const Vector3& posi
     return object;
 }
 
+// The giant's parts stretch the one shared box, so the whole figure draws in a single batch.
 GameObject& Box(Transform& parent, const std::string& name, const Vector3& size, const Vector3& position,
                 std::shared_ptr<Engine::Material> material) {
+    GameObject& object = Part(parent, name, position);
+    object.GetTransform().SetLocalScale(size);
+    object.AddComponent<Engine::MeshRenderer>(Engine::MeshShapes::UnitBox(), std::move(material));
+    return object;
+}
+
+// The gauge's parts keep a mesh of their own size: the bar's fill is scaled along x by the hit points.
+GameObject& GaugeBox(Transform& parent, const std::string& name, const Vector3& size, const Vector3& position,
+                     std::shared_ptr<Engine::Material> material) {
     GameObject& object = Part(parent, name, position);
     object.AddComponent<Engine::MeshRenderer>(Engine::MeshShapes::Box(size), std::move(material));
     return object;
@@ -170,10 +180,10 @@ Enemy& EnemyModel::Build(GameObject& marker) {
     gauge.AddComponent<Effects::Billboard>(Effects::Billboard::Mode::EqualCameraRotation);
     auto& slider = gauge.AddComponent<Engine::Slider>();
     slider.SetValueWithoutNotify(1.f);
-    Box(gauge.GetTransform(), "Frame", {GAUGE_WIDTH + 0.12f, 0.36f, 0.06f}, Engine::VECTOR3_ZERO,
-        Paint("GaugeFrame", {0.08f, 0.06f, 0.08f, 1.f}));
-    GameObject& fill = Box(gauge.GetTransform(), "Fill", {GAUGE_WIDTH, 0.26f, 0.08f}, {0.f, 0.f, -0.02f},
-                           Paint("GaugeFill", {0.92f, 0.12f, 0.1f, 1.f}));
+    GaugeBox(gauge.GetTransform(), "Frame", {GAUGE_WIDTH + 0.12f, 0.36f, 0.06f}, Engine::VECTOR3_ZERO,
+             Paint("GaugeFrame", {0.08f, 0.06f, 0.08f, 1.f}));
+    GameObject& fill = GaugeBox(gauge.GetTransform(), "Fill", {GAUGE_WIDTH, 0.26f, 0.08f}, {0.f, 0.f, -0.02f},
+                                Paint("GaugeFill", {0.92f, 0.12f, 0.1f, 1.f}));
     gauge.AddComponent<HpGaugeBar>().SetParts(&slider, &fill, GAUGE_WIDTH);
 
     auto& enemy = marker.AddComponent<Enemy>();

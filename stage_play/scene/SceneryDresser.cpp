@@ -33,11 +33,39 @@ constexpr float TREE_SPACING = 3.5f;
 struct Way {
     RoadPath path;
     float halfWidth;
+    // The ground square around the way's surface, for a cheap first test before the exact distance.
+    Engine::Vector2 low{0.f};
+    Engine::Vector2 high{0.f};
+
+    Way(const RoadPath& way, float half) : path(way), halfWidth(half) {
+        low = high = {way.Start().x, way.Start().z};
+        for (int i = 1; i <= BOUND_SAMPLES; ++i) {
+            const Vector3 p = way.PointAt(static_cast<float>(i) / BOUND_SAMPLES);
+            low = glm::min(low, Engine::Vector2(p.x, p.z));
+            high = glm::max(high, Engine::Vector2(p.x, p.z));
+        }
+        // Between samples an arc bulges out by at most the sagitta of the step.
+        float bulge = 0.f;
+        if (way.IsArc()) {
+            const float radius = glm::length(way.Start() - way.CircleCenter());
+            const float step = radius > 0.f ? way.Length() / radius / BOUND_SAMPLES : 0.f;
+            bulge = radius * (1.f - std::cos(step / 2.f));
+        }
+        low -= Engine::Vector2(half + bulge + 0.01f);
+        high += Engine::Vector2(half + bulge + 0.01f);
+    }
+    // Whether the point may lie within margin of the way's edge.
+    bool Near(const Vector3& point, float margin) const {
+        return point.x >= low.x - margin && point.x <= high.x + margin && point.z >= low.y - margin &&
+               point.z <= high.y + margin;
+    }
+    static constexpr int BOUND_SAMPLES = 8;
 };
 
-// The land's growth, merged by square cells of the ground, so that what lies behind the camera, beyond
-// the fog or outside the sun's shadow square is left out whole.
-constexpr float CELL = 40.f;
+// The land's growth, merged by square cells of the ground: what lies behind the camera or beyond the fog
+// is left out whole, and the cells are big enough that a frame draws only a few of them (on a software
+// renderer a draw call costs more than a few thousand triangles).
+constexpr float CELL = 120.f;
 // Patches of grass lie no farther than this from the road; beyond it the fog has them.
 constexpr float PATCH_REACH = 35.f;
 
@@ -86,7 +114,7 @@ bool Clear(const std::vector<Way>& ways, const Vector3& point, float margin) {
 // Whether a point lies on another way's surface than the one it belongs to.
 bool OnAnotherWay(const std::vector<Way>& ways, const Way& own, const Vector3& point) {
     return std::any_of(ways.begin(), ways.end(), [&](const Way& way) {
-        return &way != &own && way.path.DistanceTo(point) < way.halfWidth - 0.05f;
+        return &way != &own && way.Near(point, 0.f) && way.path.DistanceTo(point) < way.halfWidth - 0.05f;
     });
 }
 
@@ -221,7 +249,7 @@ void SceneryDresser::Dress(Engine::GameObject& stage) {
     std::vector<Way> ways;
     for (const RoadParts* part : stage.GetComponentsInChildren<RoadParts>(true)) {
         for (int branch = 0; branch < part->BranchCount(); ++branch) {
-            ways.push_back({part->Path(branch), part->Width() / 2.f});
+            ways.emplace_back(part->Path(branch), part->Width() / 2.f);
         }
     }
     if (ways.empty()) return;
