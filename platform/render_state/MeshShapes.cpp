@@ -253,12 +253,12 @@ const std::shared_ptr<Mesh>& MeshShapes::UnitBox() {
 }
 
 const std::shared_ptr<Mesh>& MeshShapes::UnitCylinder() {
-    static const std::shared_ptr<Mesh> mesh = Cylinder(0.5f, 1.f, 16);
+    static const std::shared_ptr<Mesh> mesh = Cylinder(0.5f, 1.f, 12);
     return mesh;
 }
 
 const std::shared_ptr<Mesh>& MeshShapes::UnitSphere() {
-    static const std::shared_ptr<Mesh> mesh = Sphere(0.5f, 12);
+    static const std::shared_ptr<Mesh> mesh = Sphere(0.5f, 8);
     return mesh;
 }
 

@@ -20,7 +20,7 @@ class MeshShapes {
     static std::shared_ptr<Mesh> Cone(float radius = 0.5f, float height = 1.f, int segments = 24);
 
     // One mesh of each shape at unit size, shared by every caller: scaled copies of one mesh draw in one
-    // batch, however many there are.
+    // batch, however many there are. Few sides: they serve small parts seen from afar.
     static const std::shared_ptr<Mesh>& UnitBox();
     static const std::shared_ptr<Mesh>& UnitCylinder();
     static const std::shared_ptr<Mesh>& UnitSphere();
