@@ -15,6 +15,7 @@
 #include "platform/render_state/MeshRenderer.h"
 #include "platform/render_state/MeshShapes.h"
 #include "stage_construction/road/RoadParts.h"
+#include "stage_construction/stages/Goal.h"
 #include "stage_play/scene/MeshBatch.h"
 #include "stage_play/scene/ScenePieces.h"
 
@@ -83,6 +84,9 @@ struct Batches {
     MeshBatch kerbWhite;
     MeshBatch dashes;
     MeshBatch ground;
+    MeshBatch arena;
+    MeshBatch finishDark;
+    MeshBatch finishLight;
     std::map<std::pair<int, int>, Cell> cells;
 
     Cell& At(const Vector3& world) {
@@ -236,6 +240,35 @@ void Land(const std::vector<Way>& ways, const Vector3& low, const Vector3& high,
     }
 }
 
+// The goal ground in packed sand, and a chequered line across the road where the goal begins.
+void GoalGround(const std::vector<Way>& ways, const Engine::Transform& goalLine,
+                const Engine::Matrix4& toStage, Batches& batches) {
+    const auto local = [&](const Vector3& world) { return Vector3(toStage * Engine::Vector4(world, 1.f)); };
+    for (const Way& way : ways) {
+        if (way.halfWidth <= RoadParts::DEFAULT_WIDTH / 2.f + 0.01f) continue;
+        const Vector3 lift{0.f, 0.005f, 0.f};
+        const Vector3 right = way.path.RotationAt(way.path.Start()) * Engine::VECTOR3_RIGHT * way.halfWidth;
+        batches.arena.Quad(local(way.path.Start() - right + lift), local(way.path.End() - right + lift),
+                           local(way.path.End() + right + lift), local(way.path.Start() + right + lift));
+    }
+    constexpr int SQUARES = 16;
+    constexpr float ROWS = 2.f;
+    const float width = RoadParts::DEFAULT_WIDTH * 2.f;
+    const float square = width / SQUARES;
+    const Vector3 right = goalLine.Right();
+    const Vector3 forward = goalLine.Forward();
+    const Vector3 start = goalLine.Position() - right * (width / 2.f) + Vector3(0.f, 0.01f, 0.f);
+    for (int row = 0; row < static_cast<int>(ROWS); ++row) {
+        for (int i = 0; i < SQUARES; ++i) {
+            const Vector3 a = start + right * (square * static_cast<float>(i)) +
+                              forward * (square * static_cast<float>(row));
+            MeshBatch& paint = (i + row) % 2 == 0 ? batches.finishDark : batches.finishLight;
+            paint.Quad(local(a), local(a + forward * square), local(a + forward * square + right * square),
+                       local(a + right * square));
+        }
+    }
+}
+
 void Attach(Engine::Transform& root, const char* name, MeshBatch& batch,
             const std::shared_ptr<Engine::Material>& paint) {
     if (batch.Empty()) return;
@@ -272,10 +305,16 @@ void SceneryDresser::Dress(Engine::GameObject& stage) {
         Trees(ways, way, toStage, random, batches);
     }
     Land(ways, low, high, toStage, random, batches);
+    if (const auto* goal = stage.GetComponentInChildren<InGame::Stages::Goal>(true)) {
+        GoalGround(ways, goal->GoalLine(), toStage, batches);
+    }
     Attach(root, "Ground", batches.ground, Paint("Ground", {0.38f, 0.62f, 0.3f, 1.f}));
     Attach(root, "KerbRed", batches.kerbRed, Paint("KerbRed", {0.85f, 0.2f, 0.18f, 1.f}));
     Attach(root, "KerbWhite", batches.kerbWhite, Paint("KerbWhite", {0.95f, 0.95f, 0.93f, 1.f}));
     Attach(root, "Dashes", batches.dashes, Paint("Dashes", {0.97f, 0.95f, 0.85f, 1.f}));
+    Attach(root, "Arena", batches.arena, Paint("Arena", {0.78f, 0.68f, 0.5f, 1.f}));
+    Attach(root, "FinishDark", batches.finishDark, Paint("FinishDark", {0.12f, 0.12f, 0.14f, 1.f}));
+    Attach(root, "FinishLight", batches.finishLight, Paint("FinishLight", {0.96f, 0.96f, 0.96f, 1.f}));
     const auto grassLight = Paint("GrassLight", {0.46f, 0.7f, 0.34f, 1.f});
     const auto grassDark = Paint("GrassDark", {0.3f, 0.52f, 0.25f, 1.f});
     const auto trunk = Paint("Trunks", {0.45f, 0.3f, 0.18f, 1.f});
