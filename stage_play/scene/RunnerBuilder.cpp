@@ -5,6 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/field/ColliderInfo.h"
+#include "stage_play/scene/RunnerFigure.h"
 #include "stage_play/scene/ScenePieces.h"
 
 namespace Assets::MainGame::Scene {
@@ -26,6 +27,7 @@ Player& RunnerBuilder::Build(const InGame::Players::TowerFloor& floor) {
     body.GetGameObject().AddComponent<InGame::FieldObjects::ColliderInfo>(GameParams::ObjType::Player.data(),
                                                                           &runner);
     auto& delegator = body.GetGameObject().AddComponent<InGame::FieldObjects::ColliderDelegator>();
+    RunnerFigure::Build(model.GetTransform(), {0.f, -HEIGHT, 0.f});
     Engine::GameObject& up = Engine::GameObject::Create("LevelUpEff", model.GetTransform());
     Engine::GameObject& down = Engine::GameObject::Create("LevelDownEff", model.GetTransform());
     Engine::GameObject& label = Engine::GameObject::Create("LevelView", tower.GetTransform());
