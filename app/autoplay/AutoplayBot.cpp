@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -17,6 +18,7 @@
 #include "platform/util/Random.h"
 #include "progress/UserData.h"
 #include "stage_construction/field/FieldObjectMarker.h"
+#include "stage_construction/road/RoadParts.h"
 #include "stage_play/enemy/Enemy.h"
 #include "stage_play/runner/Player.h"
 #include "stage_play/scene/FloorTemplate.h"
@@ -31,6 +33,7 @@ using Assets::MainGame::InGame::FieldObjects::FieldObjectMarker;
 using Assets::MainGame::InGame::Players::Player;
 using Assets::MainGame::InGame::Soldiers::Soldier;
 using Assets::MainGame::InGame::Stages::GoalFightEstimate;
+using Assets::MainGame::InGame::Stages::RoadParts;
 using Assets::MainGame::InGame::Stages::TowerEstimate;
 using Engine::InputEventSink;
 using Engine::Vector2;
@@ -48,6 +51,10 @@ constexpr std::array<const char*, 4> LAUNCH_BUTTONS = {"LaunchButton4", "LaunchB
 // Keep this much clear of a hazard's edge, and this much inside a gate's.
 constexpr float HAZARD_MARGIN = 0.15f;
 constexpr float GATE_MARGIN = -0.1f;
+// Points along a road part searched for the one nearest an object.
+constexpr int ROAD_SAMPLES = 64;
+// What a floor's year is worth to the plan beside the damage its soldiers deal: far less than a soldier.
+constexpr double YEAR_WORTH = 1e-3;
 
 // How far an object's collider reaches to each side along the runner's right axis.
 float HalfWidthAlong(const Engine::GameObject& object, const Vector3& right) {
@@ -59,23 +66,44 @@ float HalfWidthAlong(const Engine::GameObject& object, const Vector3& right) {
     return half;
 }
 
+// How far right of its road's centre line an object stands, as a player sees it on the road; on a curve
+// the runner's own right axis would misplace objects further ahead. Reads the part's paths only: its
+// runner queries settle a fork's branch.
+std::optional<float> OffsetOnRoad(const Engine::GameObject& object) {
+    const auto* part = object.GetComponentInParent<RoadParts>();
+    if (part == nullptr) return std::nullopt;
+    const Vector3 position = object.GetTransform().Position();
+    int branch = 0;
+    for (int other = 1; other < part->BranchCount(); ++other)
+        if (part->Path(other).DistanceTo(position) < part->Path(branch).DistanceTo(position)) branch = other;
+    const Assets::MainGame::InGame::Stages::RoadPath path = part->Path(branch);
+    Vector3 centre = path.Start();
+    for (int step = 1; step <= ROAD_SAMPLES; ++step) {
+        const Vector3 point = path.PointAt(static_cast<float>(step) / ROAD_SAMPLES);
+        if (glm::distance(point, position) < glm::distance(centre, position)) centre = point;
+    }
+    const Vector3 right = path.RotationAt(centre) * Vector3(1.f, 0.f, 0.f);
+    return glm::dot(position - centre, right);
+}
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(Mode mode) : _mode(mode) {
     const InGameSettings settings = InGameSettings::LoadAsset();
     std::vector<GoalFightEstimate::SoldierRow> soldiers;
-    std::vector<RunReport::SoldierRow> rows;
-    for (const SoldierData& row : settings.SoldierSettings->Datas) {
-        soldiers.push_back({row.hp, row.atk});
-        rows.push_back({row.hp, row.atk});
-    }
-    _report.emplace(std::move(rows));
+    for (const SoldierData& row : settings.SoldierSettings->Datas) soldiers.push_back({row.hp, row.atk});
     const auto tower = settings.TowerSettings;
     _fight.emplace([tower](std::int32_t years) { return tower->FindModelRank(years); }, soldiers,
                    Assets::MainGame::Scene::FloorTemplate::SOLDIERS_PER_FLOOR);
     const auto enemy = settings.EnemySettings;
     _planner.emplace([this, enemy](const TowerEstimate& estimate) {
-        return _fight->Damage(estimate, enemy->AtkAtStage(User::Data::StageID));
+        // Years that raise no rank yet still bring the next rank nearer: they break ties.
+        double years = 0.0;
+        for (const std::int32_t floorYears : estimate.Years()) years += floorYears;
+        return _fight->Damage(estimate, enemy->AtkAtStage(User::Data::StageID)) + YEAR_WORTH * years;
+    });
+    _report.emplace([this, enemy](int level) {
+        return _fight->SoldierDamage(level, enemy->AtkAtStage(User::Data::StageID));
     });
 }
 
@@ -157,7 +185,7 @@ float AutoplayBot::LookAhead() const {
         SeenObject item;
         item.kind = marker->GetKind();
         item.ahead = glm::dot(to, forward);
-        item.side = glm::dot(to, right);
+        item.side = OffsetOnRoad(object).value_or(glm::dot(to, right));
         item.gateType = marker->GetGateType();
         item.value = marker->BuffValue();
         const float margin = item.kind == SeenObject::Kind::GATE ? GATE_MARGIN : HAZARD_MARGIN;
