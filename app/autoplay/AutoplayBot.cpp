@@ -119,7 +119,7 @@ bool AutoplayBot::PressButtons(InputEventSink& sink) {
         if (--_tapFramesLeft == 0) Lift(sink);
         return true;
     }
-    if (++_framesSincePress < PRESS_GAP_FRAMES) return false;
+    if (++_framesSincePress < _pressGap) return false;
     const std::vector<Engine::Button::PressPoint> shown = Engine::Button::PressPoints();
     for (const char* name : BUTTONS) {
         const auto found =
@@ -161,6 +161,8 @@ bool AutoplayBot::Tap(InputEventSink& sink, const Vector2 point) {
     _fingerDown = true;
     _tapFramesLeft = TAP_FRAMES;
     _framesSincePress = 0;
+    // A person's taps are never frame-exact; the goal fight is sensitive to when each group leaves.
+    _pressGap = PRESS_GAP_FRAMES + Engine::Random::Range(0, PRESS_JITTER_FRAMES + 1);
     return true;
     return false;
 }

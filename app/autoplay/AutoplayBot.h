@@ -27,6 +27,7 @@ class AutoplayBot final : public Engine::InputSource {
     // Frames a tap's finger stays down, and frames between two presses.
     static constexpr int TAP_FRAMES = 1;
     static constexpr int PRESS_GAP_FRAMES = 6;
+    static constexpr int PRESS_JITTER_FRAMES = 6;
     // The steering finger stays low on the screen, clear of the in-run controls.
     static constexpr float STEER_HEIGHT = 0.22f;
     // Careless steering picks a new place every so many seconds.
@@ -54,6 +55,7 @@ class AutoplayBot final : public Engine::InputSource {
     Engine::Vector2 _fingerAt{0.f};
     int _tapFramesLeft = 0;
     int _framesSincePress = PRESS_GAP_FRAMES;
+    int _pressGap = PRESS_GAP_FRAMES;
     float _offset = 0.f;
     double _nextCarelessPick = 0.0;
     GameParams::Phase _lastPhase = GameParams::Phase::Title;
