@@ -7,18 +7,14 @@
 #include <optional>
 #include <string>
 
-#include <glm/geometric.hpp>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
-#include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/util/Random.h"
 #include "progress/UserData.h"
-#include "stage_construction/field/FieldObjectMarker.h"
-#include "stage_construction/road/RoadParts.h"
 #include "stage_play/enemy/Enemy.h"
 #include "stage_play/runner/Player.h"
 #include "stage_play/scene/FloorTemplate.h"
@@ -29,11 +25,9 @@
 namespace App {
 
 using Assets::MainGame::InGame::Enemies::Enemy;
-using Assets::MainGame::InGame::FieldObjects::FieldObjectMarker;
 using Assets::MainGame::InGame::Players::Player;
 using Assets::MainGame::InGame::Soldiers::Soldier;
 using Assets::MainGame::InGame::Stages::GoalFightEstimate;
-using Assets::MainGame::InGame::Stages::RoadParts;
 using Assets::MainGame::InGame::Stages::TowerEstimate;
 using Engine::InputEventSink;
 using Engine::Vector2;
@@ -48,43 +42,8 @@ constexpr std::array<const char*, 4> BUTTONS = {"CloseButton", "GetCoinButton", 
 // The launch buttons, strongest soldiers first: they outlast more stomps, so each of their hits costs less.
 constexpr std::array<const char*, 4> LAUNCH_BUTTONS = {"LaunchButton4", "LaunchButton3", "LaunchButton2",
                                                        "LaunchButton1"};
-// Keep this much clear of a hazard's edge, and this much inside a gate's.
-constexpr float HAZARD_MARGIN = 0.15f;
-constexpr float GATE_MARGIN = -0.1f;
-// Points along a road part searched for the one nearest an object.
-constexpr int ROAD_SAMPLES = 64;
 // What a floor's year is worth to the plan beside the damage its soldiers deal: far less than a soldier.
 constexpr double YEAR_WORTH = 1e-3;
-
-// How far an object's collider reaches to each side along the runner's right axis.
-float HalfWidthAlong(const Engine::GameObject& object, const Vector3& right) {
-    float half = 0.f;
-    for (const Engine::Collider* collider : object.GetComponentsInChildren<Engine::Collider>()) {
-        const Vector3 extents = collider->Bounds().Extents();
-        half = std::max(half, std::abs(right.x) * extents.x + std::abs(right.z) * extents.z);
-    }
-    return half;
-}
-
-// How far right of its road's centre line an object stands, as a player sees it on the road; on a curve
-// the runner's own right axis would misplace objects further ahead. Reads the part's paths only: its
-// runner queries settle a fork's branch.
-std::optional<float> OffsetOnRoad(const Engine::GameObject& object) {
-    const auto* part = object.GetComponentInParent<RoadParts>();
-    if (part == nullptr) return std::nullopt;
-    const Vector3 position = object.GetTransform().Position();
-    int branch = 0;
-    for (int other = 1; other < part->BranchCount(); ++other)
-        if (part->Path(other).DistanceTo(position) < part->Path(branch).DistanceTo(position)) branch = other;
-    const Assets::MainGame::InGame::Stages::RoadPath path = part->Path(branch);
-    Vector3 centre = path.Start();
-    for (int step = 1; step <= ROAD_SAMPLES; ++step) {
-        const Vector3 point = path.PointAt(static_cast<float>(step) / ROAD_SAMPLES);
-        if (glm::distance(point, position) < glm::distance(centre, position)) centre = point;
-    }
-    const Vector3 right = path.RotationAt(centre) * Vector3(1.f, 0.f, 0.f);
-    return glm::dot(position - centre, right);
-}
 
 }  // namespace
 
@@ -119,7 +78,8 @@ bool AutoplayBot::PressButtons(InputEventSink& sink) {
         if (--_tapFramesLeft == 0) Lift(sink);
         return true;
     }
-    if (++_framesSincePress < _pressGap) return false;
+    // A glance at the screen's buttons every few frames, as a person's eye would.
+    if (++_framesSincePress < _pressGap || _framesSincePress % BUTTON_LOOK_FRAMES != 0) return false;
     const std::vector<Engine::Button::PressPoint> shown = Engine::Button::PressPoints();
     for (const char* name : BUTTONS) {
         const auto found =
@@ -164,38 +124,21 @@ bool AutoplayBot::Tap(InputEventSink& sink, const Vector2 point) {
     // A person's taps are never frame-exact; the goal fight is sensitive to when each group leaves.
     _pressGap = PRESS_GAP_FRAMES + Engine::Random::Range(0, PRESS_JITTER_FRAMES + 1);
     return true;
-    return false;
 }
 
-float AutoplayBot::LookAhead() const {
+float AutoplayBot::LookAhead() {
     const Player* runner = Player::Inst.Get();
     const Engine::Transform& frame = runner->GetTransform();
-    const Vector3 origin = frame.Position();
-    const Vector3 forward = frame.Forward();
-    const Vector3 right = frame.Right();
-    float runnerHalf = 0.f;
     std::vector<std::int32_t> years;
-    for (const auto& floor : runner->FloorList()) {
-        if (!floor) continue;
-        years.push_back(floor->GetLevelStatus().NowLevel());
-        runnerHalf = std::max(runnerHalf, HalfWidthAlong(floor->GetGameObject(), right));
-    }
-    std::vector<SeenObject> seen;
-    for (const FieldObjectMarker* marker : Engine::GameObject::FindObjectsOfType<FieldObjectMarker>()) {
-        const Engine::GameObject& object = marker->GetGameObject();
-        const Vector3 to = object.GetTransform().Position() - origin;
-        SeenObject item;
-        item.kind = marker->GetKind();
-        item.ahead = glm::dot(to, forward);
-        item.side = OffsetOnRoad(object).value_or(glm::dot(to, right));
-        item.gateType = marker->GetGateType();
-        item.value = marker->BuffValue();
-        const float margin = item.kind == SeenObject::Kind::GATE ? GATE_MARGIN : HAZARD_MARGIN;
-        item.reach = HalfWidthAlong(object, right) + runnerHalf + margin;
-        seen.push_back(item);
-    }
-    const TowerEstimate tower(years, runner->NowLevel());
-    return _planner->Choose(tower, seen, _offset);
+    for (const auto& floor : runner->FloorList())
+        if (floor) years.push_back(floor->GetLevelStatus().NowLevel());
+    // Every floor is a copy of one template: the top one tells how wide the tower is.
+    if (!_floorExtents && !runner->FloorList().empty() && runner->FloorList().front())
+        _floorExtents = RoadView::Extents(runner->FloorList().front()->GetGameObject());
+    const float runnerHalf = RoadView::HalfWidthAlong(_floorExtents.value_or(Vector3(0.f)), frame.Right());
+    const std::vector<SeenObject> seen =
+        _road.Seen(frame.Position(), frame.Forward(), frame.Right(), runnerHalf);
+    return _planner->Choose(TowerEstimate(years, runner->NowLevel()), seen, _offset);
 }
 
 void AutoplayBot::Steer(InputEventSink& sink) {
@@ -241,6 +184,7 @@ void AutoplayBot::ReportPhase() {
     const float hpMax = giant != nullptr ? giant->HPMax() : 0.f;
     if (phase == GameParams::Phase::PLAY) {
         _atGoal = {};
+        _road.Forget();
     } else if (phase == GameParams::Phase::GOAL_GAME_START && runner != nullptr) {
         _atGoal = SoldiersLeft();
         Engine::Debug::Log(_report->GoalLine(User::Data::StageID,
