@@ -106,7 +106,9 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
         ->check(CLI::ExistingDirectory);
     parser.add_flag("--headless", options.headless,
                     "no window, no audio device; fixed frame time, as fast as it goes");
-    parser.add_option("--frame-time", frameTime, "the fixed frame time of a headless run (default 1/60 s)")
+    parser
+        .add_option("--frame-time", frameTime,
+                    "the fixed frame time the game steps by, headless or in a window (default 1/60 s)")
         ->option_text("S")
         ->check(Number(Kind::Real, 0.0001, 1.0, "SECONDS"));
     CLI::Option* autoplayOption =

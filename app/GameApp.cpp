@@ -169,7 +169,9 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
         Engine::Input::Service().SetRecorder(nullptr);
     }
     runtime.SendApplicationQuit();
-    if (window && _options.screenshot) window->WriteScreenshot(*_options.screenshot);
+    // The screenshot was asked for: not writing it is a failure, said in the log's one line.
+    int code = 0;
+    if (window && _options.screenshot && !window->WriteScreenshot(*_options.screenshot)) code = 1;
     if (_options.summary) {
         User::Data::StaticLoad();
         const double wall =
@@ -185,7 +187,7 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
         fields.wall_seconds = wall;
         std::cout << RunSummary(fields).ToJson() << '\n';
     }
-    return 0;
+    return code;
 }
 
 }  // namespace App

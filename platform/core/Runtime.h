@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/ComponentList.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Object.h"
 #include "platform/core/RoutineScheduler.h"
@@ -31,8 +32,9 @@ class Runtime {
     static Runtime& Current();
     static bool Exists() { return _current != nullptr; }
 
-    // One whole frame advancing the clocks by frameTime of real time.
-    void Step(float frameTime);
+    // One whole frame advancing the clocks by frameTime of real time. Without draw the services do not
+    // draw it: a window that runs several fixed steps in one of its frames shows only the last.
+    void Step(float frameTime, bool draw = true);
     void StepFrames(int frames, float frameTime);
     // Steps until the condition holds or maxFrames have run; whether it held.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames, float frameTime);
@@ -48,6 +50,7 @@ class Runtime {
     RoutineScheduler& Routines() { return *_routines; }
     SceneManager& Scenes() { return *_scenes; }
     MainThreadQueue& Posted() { return *_posted; }
+    ComponentRegistry& Registry() { return _registry; }
 
     // An engine service of this runtime, made on first use; from then on its frame hooks run at its
     // slot in the written order (ServiceSlot.h).
@@ -108,6 +111,8 @@ class Runtime {
 
     // First member, so it outlives everything that may read it while the runtime goes down.
     RuntimeState _state;
+    // Before the scenes, so their components can still leave it as they die.
+    ComponentRegistry _registry;
 
     ComponentList _all{ComponentList::ALL};
     ComponentList _updates{ComponentList::UPDATE};
