@@ -7,8 +7,8 @@
 # 1 to STAGES per seed, starting from a saved game placed at that stage.
 #
 # The margin is the bot's own figure: for a win, what the soldiers the tower brought to the goal are worth
-# over what those it launched were worth (2.0: half of the tower felled the giant); for a loss, the share
-# of the giant's hit points taken. The worth is the damage the tower's soldiers could deal by the fight
+# over what those the giant felled were worth (2.0: the giant fell having taken half of the tower); for a
+# loss, the share of the giant's hit points taken. The worth is the damage the tower's soldiers could deal by the fight
 # model fitted to the bot's fights, over the giant's hit points, averaged over the good bot's runs.
 #
 # Usage: scripts/balance-report.sh [-s "SEEDS"] [-r RUNS] [-n STAGES] [-j JOBS] [-b BINARY]
@@ -61,7 +61,7 @@ export runs
 
 # Lines, in the order each job played them:
 #   MODE goal stage N floors F soldiers A,B,C,D giant MAX worth W
-#   MODE result stage N won|lost giant HP/MAX margin M unlaunched A,B,C,D
+#   MODE result stage N won|lost giant HP/MAX margin M unlaunched A,B,C,D standing A,B,C,D
 cat "$work"/*.lines | awk '
   $2 == "goal" { worth = $12; next }
   {

@@ -35,7 +35,7 @@ class AutoplayBot final : public Engine::InputSource {
     // Careless steering picks a new place every so many seconds.
     static constexpr float CARELESS_HOLD = 1.3f;
     // Launch groups sent to the giant while earlier ones still fight.
-    static constexpr int FIGHTING_GROUPS = 2;
+    static constexpr int FIGHTING_GROUPS = 3;
 
     bool PressButtons(Engine::InputEventSink& sink);
     bool Tap(Engine::InputEventSink& sink, Engine::Vector2 point);
@@ -48,6 +48,8 @@ class AutoplayBot final : public Engine::InputSource {
     void ReportPhase();
     // The soldiers of each level the runner still holds.
     static RunReport::Counts SoldiersLeft();
+    // The launched soldiers still standing on the goal ground.
+    static RunReport::Counts SoldiersStanding();
 
     Mode _mode;
     std::optional<Assets::MainGame::InGame::Stages::GoalFightEstimate> _fight;
