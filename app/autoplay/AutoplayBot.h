@@ -25,7 +25,8 @@ class AutoplayBot final : public Engine::InputSource {
     void Poll(Engine::InputEventSink& sink) override;
 
   private:
-    // Frames a tap's finger stays down, and frames between two presses.
+    // Frames a tap's finger stays down; frames between two presses, and up to how many more at random;
+    // the buttons are looked for on every so many frames.
     static constexpr int TAP_FRAMES = 1;
     static constexpr int PRESS_GAP_FRAMES = 6;
     static constexpr int PRESS_JITTER_FRAMES = 6;
