@@ -13,6 +13,7 @@ namespace Engine {
 Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
 
 Component::~Component() {
+    if (_registered && Runtime::Exists()) Runtime::Current().Registry().Remove(*this);
     if (_listSlots[ComponentList::ALL] >= 0 && Runtime::Exists()) Runtime::Current().Unregister(*this);
     if ((_routineCount > 0 || _boundRoutines > 0) && Runtime::Exists())
         Runtime::Current().Routines().StopOwnedBy(*this, true);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/ComponentList.h"
 #include "platform/core/HookGuard.h"
@@ -57,6 +58,7 @@ class Component : public Object {
     friend class Runtime;
     friend class RoutineScheduler;
     friend class ComponentList;
+    friend class ComponentRegistry;
     friend struct RoutinePromise;
 
     // Once, when added to an active object in a scene, or when its object first becomes active.
@@ -126,6 +128,11 @@ class Component : public Object {
     int _routineCount = 0;
     // Frames of its member routines, started or not; when it dies, the routines running them end.
     int _boundRoutines = 0;
+    // When it was attached: the components of one object sort by it.
+    std::uint64_t _attachOrder = 0;
+    // In the registry of the scenes' components, and in which of its type lists.
+    bool _registered = false;
+    std::vector<std::uint32_t> _registryEntries;
 };
 
 // Gives a component type its Clone(): class Floor : public Cloneable<Floor, Component> { ... };

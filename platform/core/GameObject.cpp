@@ -22,6 +22,7 @@ GameObject& GameObject::Create(std::string name) {
     Scene& scene = SceneManager::Get().CreationScene();
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), &scene));
     GameObject& created = *object;
+    created._siblingOrder = ComponentRegistry::NextOrder();
     scene._roots.push_back(std::move(object));
     return created;
 }
@@ -32,6 +33,7 @@ GameObject& GameObject::Create(std::string name, Transform& parent) {
     GameObject& created = *object;
     created._parent = &owner;
     created._activeInHierarchy = owner._activeInHierarchy;
+    created._siblingOrder = ComponentRegistry::NextOrder();
     owner._children.push_back(std::move(object));
     return created;
 }
@@ -52,12 +54,14 @@ std::unique_ptr<GameObject> GameObject::CloneTree(Scene* scene, CloneMap& map) c
         std::unique_ptr<Component> copy = component->Clone();
         map[component.get()] = copy.get();
         copy->_gameObject = clone.get();
+        copy->_attachOrder = ComponentRegistry::NextOrder();
         clone->_components.push_back(std::move(copy));
     }
     for (const auto& child : _children) {
         if (child->IsDestroying()) continue;
         std::unique_ptr<GameObject> childClone = child->CloneTree(scene, map);
         childClone->_parent = clone.get();
+        childClone->_siblingOrder = ComponentRegistry::NextOrder();
         clone->_children.push_back(std::move(childClone));
     }
     return clone;
@@ -78,6 +82,7 @@ GameObject& GameObject::InstantiateMapped(const GameObject& original, Transform*
         handles.RemapAll(map);
     }
     GameObject& clone = *owned;
+    clone._siblingOrder = ComponentRegistry::NextOrder();
     for (auto& [source, copy] : map) {
         if (auto* component = dynamic_cast<Component*>(copy)) component->RemapReferences(map);
     }
@@ -94,6 +99,7 @@ GameObject& GameObject::InstantiateMapped(const GameObject& original, Transform*
                                                 original._transform.Rotation());
     }
     clone._transform.MarkDirty();
+    if (scene != nullptr) ComponentRegistry::Current().AddTree(clone);
     clone.SetActiveInHierarchyQuietly(clone._parent == nullptr || clone._parent->_activeInHierarchy);
     clone.Wake();
     return clone;
@@ -120,7 +126,9 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._gameObject = this;
+    attached._attachOrder = ComponentRegistry::NextOrder();
     _components.push_back(std::move(component));
+    if (_scene != nullptr) ComponentRegistry::Current().Add(attached);
     attached.RefreshLive();
 }
 

@@ -1,6 +1,7 @@
 // A named node of a scene: its transform, active flag, components and child objects.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeTest.h"
 
 namespace Engine {
 
@@ -83,6 +86,7 @@ class GameObject final : public Object {
     friend class SceneManager;
     friend class Runtime;
     friend class Component;
+    friend class ComponentRegistry;
 
     GameObject(std::string name, Scene* scene);
     void Attach(std::unique_ptr<Component> component);
@@ -105,11 +109,15 @@ class GameObject final : public Object {
     GameObject* StillChild(const Handle<GameObject>& child) const;
     template <class Visit>
     void ForEachInTree(bool includeInactive, Visit&& visit) const;
+    template <class T>
+    static T* AsFound(Component* component);
 
     std::string _name;
     Transform _transform;
     Scene* _scene;
     GameObject* _parent = nullptr;
+    // When it joined its parent's children (or its scene's roots): siblings sort by it.
+    std::uint64_t _siblingOrder = 0;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
@@ -126,9 +134,7 @@ void GameObject::ForEachInTree(bool includeInactive, Visit&& visit) const {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
-            return typed;
-        }
+        if (T* typed = TypeTest<T>::Cast(component.get())) return typed;
     }
     return nullptr;
 }
@@ -155,9 +161,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> found;
     ForEachInTree(includeInactive, [&](const GameObject& object) {
         for (const auto& component : object._components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
-                found.push_back(typed);
-            }
+            if (T* typed = TypeTest<T>::Cast(component.get())) found.push_back(typed);
         }
     });
     return found;
@@ -171,8 +175,8 @@ namespace Engine {
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
-    for (GameObject* root : SceneManager::Get().AllRoots()) {
-        if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    for (Component* component : ComponentRegistry::Current().Of<T>()) {
+        if (includeInactive || component->_gameObject->_activeInHierarchy) return AsFound<T>(component);
     }
     return nullptr;
 }
@@ -180,11 +184,21 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    for (GameObject* root : SceneManager::Get().AllRoots()) {
-        auto more = root->GetComponentsInChildren<T>(includeInactive);
-        found.insert(found.end(), more.begin(), more.end());
+    for (Component* component : ComponentRegistry::Current().Of<T>()) {
+        if (includeInactive || component->_gameObject->_activeInHierarchy)
+            found.push_back(AsFound<T>(component));
     }
     return found;
+}
+
+template <class T>
+T* GameObject::AsFound(Component* component) {
+    // The registry has checked the type; only an interface beside Component needs the cast.
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/ComponentList.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Object.h"
 #include "platform/core/RoutineScheduler.h"
@@ -49,6 +50,7 @@ class Runtime {
     RoutineScheduler& Routines() { return *_routines; }
     SceneManager& Scenes() { return *_scenes; }
     MainThreadQueue& Posted() { return *_posted; }
+    ComponentRegistry& Registry() { return _registry; }
 
     // An engine service of this runtime, made on first use; from then on its frame hooks run at its
     // slot in the written order (ServiceSlot.h).
@@ -109,6 +111,8 @@ class Runtime {
 
     // First member, so it outlives everything that may read it while the runtime goes down.
     RuntimeState _state;
+    // Before the scenes, so their components can still leave it as they die.
+    ComponentRegistry _registry;
 
     ComponentList _all{ComponentList::ALL};
     ComponentList _updates{ComponentList::UPDATE};

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+Scene::Scene(std::string name) : _name(std::move(name)), _order(ComponentRegistry::NextOrder()) {}
+
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::Roots() const {

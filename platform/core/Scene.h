@@ -1,6 +1,7 @@
 // A named set of root objects, built by code when it is loaded.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ class GameObject;
 
 class Scene {
   public:
-    explicit Scene(std::string name) : _name(std::move(name)) {}
+    explicit Scene(std::string name);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
@@ -26,10 +27,13 @@ class Scene {
     friend class GameObject;
     friend class SceneManager;
     friend class Runtime;
+    friend class ComponentRegistry;
 
     std::string _name;
     std::vector<std::unique_ptr<GameObject>> _roots;
     bool _building = false;
+    // Scenes are walked in the order they were made.
+    std::uint64_t _order;
 };
 
 }  // namespace Engine

@@ -174,10 +174,13 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     const bool wakeNow = root._scene->_building;
     auto& roots = root._scene->_roots;
     auto at = std::find_if(roots.begin(), roots.end(), [&](const auto& o) { return o.get() == &root; });
+    ComponentRegistry::Current().RemoveTree(root);
     std::unique_ptr<GameObject> moved = std::move(*at);
     roots.erase(at);
     root.MoveToScene(&survivors);
+    root._siblingOrder = ComponentRegistry::NextOrder();
     survivors._roots.push_back(std::move(moved));
+    ComponentRegistry::Current().AddTree(root);
     if (wakeNow) root.Wake();
 }
 

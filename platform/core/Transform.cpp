@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Rotation.h"
 
@@ -168,6 +169,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
 
+    // It leaves the registry's order at its old place and rejoins at its new one.
+    ComponentRegistry* registry = Runtime::Exists() ? &ComponentRegistry::Current() : nullptr;
+    if (registry != nullptr && self._scene != nullptr) registry->RemoveTree(self);
     auto& oldOwner = self.OwnerList();
     auto at = std::find_if(oldOwner.begin(), oldOwner.end(), [&](const auto& o) { return o.get() == &self; });
     std::unique_ptr<GameObject> moved = std::move(*at);
@@ -177,7 +181,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self._parent = newParent;
     Scene* newScene = newParent != nullptr ? newParent->_scene : oldScene;
     if (newScene != oldScene) self.MoveToScene(newScene);
+    self._siblingOrder = ComponentRegistry::NextOrder();
     self.OwnerList().push_back(std::move(moved));
+    if (registry != nullptr && newScene != nullptr) registry->AddTree(self);
 
     _dirty = false;
     MarkDirty();
