@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/ArgumentNumber.h"
@@ -82,72 +83,102 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     CLI::App parser{
         "Tower Runner: steer a tower of floors down the road, then launch its soldiers at the giant."};
     parser.name("tower-runner");
+    using Kind = ArgumentNumber::Kind;
     std::string dataDir;
     std::string assetsDir;
-    using Kind = ArgumentNumber::Kind;
     std::string frameTime;
     std::string seconds;
     std::string seed;
-    parser.add_option("--data-dir", dataDir, "where saved data lives (default $XDG_DATA_HOME/tower-runner)");
-    parser.add_option("--assets", assetsDir, "where the authored data is read from")
+    std::string script;
+    std::string size;
+    std::string runs;
+    std::string adsMode;
+    std::string timeEndpoint;
+    std::string screenshot;
+    std::string record;
+    std::string autoplay;
+    parser.add_option("--data-dir", dataDir, "where saved data lives (default $XDG_DATA_HOME/tower-runner)")
+        ->option_text("DIR");
+    parser
+        .add_option("--assets", assetsDir,
+                    "where the authored data is read from (default assets/ beside the game)")
+        ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
     parser.add_flag("--headless", options.headless,
-                    "no window, no audio device; fixed frame time, as fast as possible");
-    parser.add_option("--frame-time", frameTime, "the fixed frame time of a headless run (seconds)")
-        ->check(Number(Kind::Real, 0.0001, 1.0, "SECONDS"));
-    parser.add_option("--seconds", seconds, "quit after this many seconds of game time")
-        ->check(Number(Kind::Real, 0.001, 1e9, "SECONDS"));
-    parser.add_option("--seed", seed, "seed of every random draw")
-        ->check(Number(Kind::Whole, 0, 4294967295.0, "N"));
-    parser.add_flag("--summary", options.summary, "print one JSON line at exit");
-    std::string script;
-    parser.add_option("--script", script, "scripted input, one command a line")->check(CLI::ExistingFile);
-    std::string size;
+                    "no window, no audio device; fixed frame time, as fast as it goes");
     parser
-        .add_option("--size", size,
-                    "screen size in pixels, WxH (default 540x960 in a window, 1080x1920 headless)")
+        .add_option("--frame-time", frameTime,
+                    "the fixed frame time the game steps by, headless or in a window (default 1/60 s)")
+        ->option_text("S")
+        ->check(Number(Kind::Real, 0.0001, 1.0, "SECONDS"));
+    CLI::Option* autoplayOption =
+        parser
+            .add_option("--autoplay", autoplay,
+                        "a bot plays through input like a person; careless: without looking")
+            ->option_text("[careless]")
+            ->expected(0, 1)
+            ->check(CLI::IsMember({"good", "careless"}));
+    parser.add_option("--runs", runs, "quit after N finished runs (a run finishes when its scene reloads)")
+        ->option_text("N")
+        ->check(Number(Kind::Whole, 1, 1000000, "N"));
+    parser.add_option("--seconds", seconds, "quit after T seconds of game time")
+        ->option_text("T")
+        ->check(Number(Kind::Real, 0.001, 1e9, "SECONDS"));
+    parser.add_option("--seed", seed, "seed of every random draw (bot and game)")
+        ->option_text("N")
+        ->check(Number(Kind::Whole, 0, 4294967295.0, "N"));
+    parser
+        .add_option("--script", script,
+                    "scripted input, one command a line (at SECONDS down X Y, press NAME ...)")
+        ->option_text("FILE")
+        ->check(CLI::ExistingFile);
+    parser
+        .add_option("--record", record,
+                    "write touch 0 of the run to FILE as a script to replay with --script")
+        ->option_text("FILE");
+    parser
+        .add_option("--size", size, "screen size in pixels (default 540x960 in a window, 1080x1920 headless)")
+        ->option_text("WxH")
         ->check(CLI::Validator(
             [](const std::string& text) {
                 return ParseSize(text) ? std::string() : "expected WxH, e.g. 540x960";
             },
             "WxH"));
-    parser.add_flag("--validate-stages", options.validateStages,
-                    "check every authored stage, print what is wrong, exit 0 or 2");
-    std::string runs;
-    parser.add_option("--runs", runs, "quit after this many finished runs")
-        ->check(Number(Kind::Whole, 1, 1000000, "N"));
-    std::string adsMode;
-    parser
-        .add_option("--ads", adsMode,
-                    "the local advertisement agent's mode: fill, none or fail (default fill)")
+    parser.add_option("--ads", adsMode, "the local advertisement agent's mode (default fill)")
+        ->option_text("fill|none|fail")
         ->check(CLI::IsMember({"fill", "none", "fail"}));
-    std::string timeEndpoint;
     parser
         .add_option("--time-endpoint", timeEndpoint,
-                    "base URL of the time-stamp endpoint (https; http for a loopback host only)")
+                    "time-stamp endpoint: https, http to a loopback host, or none")
+        ->option_text("URL")
         ->check(CLI::Validator(
-            [](const std::string& url) { return IsAllowedEndpoint(url) ? std::string() : ENDPOINT_RULE; },
+            [](const std::string& url) {
+                return url == NO_ENDPOINT || IsAllowedEndpoint(url) ? std::string() : ENDPOINT_RULE;
+            },
             "URL"));
-    std::string screenshot;
-    parser.add_option("--screenshot", screenshot, "window build: write a PNG of the last frame at exit");
-    std::string record;
-    parser.add_option("--record", record,
-                      "write the input of the run to FILE as a script (replay with --script)");
-    std::string autoplay;
-    auto* autoplayOption =
-        parser
-            .add_option("--autoplay", autoplay,
-                        "a bot plays through input like a person; 'careless' steers without looking")
-            ->expected(0, 1)
-            ->check(CLI::IsMember({"good", "careless"}));
-    parser.add_flag("--verbose", options.verbose,
-                    "print the game's debug lines too, not only warnings and errors");
+    parser.add_option("--screenshot", screenshot, "window build: write a PNG of the last frame at exit")
+        ->option_text("FILE");
+    parser.add_flag("--summary", options.summary, "print one JSON line at exit");
+    parser.add_flag("--validate-stages", options.validateStages,
+                    "check every authored stage and settings file, print what is wrong, exit 0 or 2");
     parser.add_flag("--render-test", options.renderTest,
                     "open the renderer's test scene instead of the game");
+    parser.add_flag("--verbose", options.verbose,
+                    "print the game's debug lines too, not only warnings and errors");
+    // Every flag on one line: the column fits the longest flag with its value.
+    std::size_t widest = 0;
+    for (const CLI::Option* option : parser.get_options()) {
+        const std::string& text = option->get_option_text();
+        widest =
+            std::max(widest, option->get_name(false, true).size() + (text.empty() ? 0 : text.size() + 1));
+    }
+    parser.get_formatter()->column_width(widest + 4);
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        return EarlyExit{0, parser.help()};
+        std::string help = parser.help();
+        help.erase(help.find_last_not_of('\n') + 1);
+        return EarlyExit{0, help};
     } catch (const CLI::ParseError& error) {
         return EarlyExit{
             2, fmt::format("{} (see --help)", ShortLine(fmt::format("tower-runner: {}", error.what())))};
@@ -174,6 +205,7 @@ std::variant<LaunchOptions, EarlyExit> CommandLine::Parse(int argc, const char* 
     if (!runs.empty()) options.runs = static_cast<int>(ArgumentNumber::Read(runs));
     if (!adsMode.empty()) options.adsMode = adsMode;
     if (!timeEndpoint.empty()) options.timeEndpoint = timeEndpoint;
+    if (options.timeEndpoint == NO_ENDPOINT) options.timeEndpoint.reset();
     if (!screenshot.empty()) options.screenshot = screenshot;
     if (!record.empty()) options.record = record;
     if (*autoplayOption) options.autoplay = autoplay.empty() ? "good" : autoplay;

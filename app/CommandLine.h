@@ -23,7 +23,10 @@ class CommandLine {
     static std::optional<std::pair<int, int>> ParseSize(const std::string& text);
     // https, or plain http to a loopback host (tests).
     static bool IsAllowedEndpoint(const std::string& url);
-    static constexpr const char* ENDPOINT_RULE = "expected an https URL, or http to a loopback host";
+    // Given as the endpoint, it turns the endpoint off (even one the settings file sets): the device
+    // clock stands in for the trusted time.
+    static constexpr const char* NO_ENDPOINT = "none";
+    static constexpr const char* ENDPOINT_RULE = "expected an https URL, http to a loopback host, or none";
     static bool IsAdsMode(const std::string& mode);
 };
 

@@ -29,6 +29,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreLockedError.h"
 #include "platform/ui/Button.h"
+#include "platform/util/Guid.h"
 #include "platform/util/Random.h"
 #include "platform/util/Resources.h"
 #include "progress/UserData.h"
@@ -67,7 +68,10 @@ int GameApp::Run() {
     }
     Engine::Resources::SetRoot(_options.assetsDir);
     if (_options.screenSize) Engine::Screen::SetSize(_options.screenSize->first, _options.screenSize->second);
-    if (_options.seed) Engine::Random::InitState(static_cast<int>(*_options.seed));
+    if (_options.seed) {
+        Engine::Random::InitState(static_cast<int>(*_options.seed));
+        Engine::Guid::SeedIdentifiers(*_options.seed);
+    }
     if (_options.validateStages) return ValidateStages();
     if (const std::vector<std::string> problems = AssetCheck().Run(); !problems.empty()) {
         std::cerr << "tower-runner: unreadable assets: " << problems.front();
@@ -165,7 +169,9 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
         Engine::Input::Service().SetRecorder(nullptr);
     }
     runtime.SendApplicationQuit();
-    if (window && _options.screenshot) window->WriteScreenshot(*_options.screenshot);
+    // The screenshot was asked for: not writing it is a failure, said in the log's one line.
+    int code = 0;
+    if (window && _options.screenshot && !window->WriteScreenshot(*_options.screenshot)) code = 1;
     if (_options.summary) {
         User::Data::StaticLoad();
         const double wall =
@@ -181,7 +187,7 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
         fields.wall_seconds = wall;
         std::cout << RunSummary(fields).ToJson() << '\n';
     }
-    return 0;
+    return code;
 }
 
 }  // namespace App

@@ -63,7 +63,8 @@ UserSettings UserSettings::Load(const fs::path& file) {
         if (json.Has("vsync")) settings.vsync = json.Bool("vsync");
         if (json.Has("time_endpoint")) {
             settings.timeEndpoint = json.String("time_endpoint");
-            if (!CommandLine::IsAllowedEndpoint(*settings.timeEndpoint))
+            if (*settings.timeEndpoint != CommandLine::NO_ENDPOINT &&
+                !CommandLine::IsAllowedEndpoint(*settings.timeEndpoint))
                 json.Field("time_endpoint").Fail(CommandLine::ENDPOINT_RULE);
         }
         if (json.Has("ads_mode")) {

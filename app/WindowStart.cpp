@@ -18,6 +18,7 @@ std::unique_ptr<Render::GameWindow> WindowStart::Open(const LaunchOptions& optio
         std::tie(settings.width, settings.height) = *options.windowSize;
     }
     settings.vsync = options.vsync;
+    settings.stepTime = options.frameTime;
     settings.dataDir = options.dataDir;
     std::string whyNot;
     auto window = Render::GameWindow::Open(settings, whyNot);

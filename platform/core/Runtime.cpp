@@ -43,7 +43,7 @@ Runtime& Runtime::Current() {
     return *_current;
 }
 
-void Runtime::Step(float frameTime) {
+void Runtime::Step(float frameTime, bool draw) {
     Time::BeginFrame(frameTime);
     struct WalkScope {
         bool& walking;
@@ -75,7 +75,7 @@ void Runtime::Step(float frameTime) {
     _scenes->RunQueuedLoads();
     CompactLists();
     // 10. The window build draws.
-    ForEachService("Draw", [](RuntimeService& service) { service.Draw(); });
+    if (draw) ForEachService("Draw", [](RuntimeService& service) { service.Draw(); });
 }
 
 void Runtime::StepFrames(int frames, float frameTime) {

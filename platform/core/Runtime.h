@@ -32,8 +32,9 @@ class Runtime {
     static Runtime& Current();
     static bool Exists() { return _current != nullptr; }
 
-    // One whole frame advancing the clocks by frameTime of real time.
-    void Step(float frameTime);
+    // One whole frame advancing the clocks by frameTime of real time. Without draw the services do not
+    // draw it: a window that runs several fixed steps in one of its frames shows only the last.
+    void Step(float frameTime, bool draw = true);
     void StepFrames(int frames, float frameTime);
     // Steps until the condition holds or maxFrames have run; whether it held.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames, float frameTime);

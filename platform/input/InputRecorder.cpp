@@ -7,6 +7,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/input/Screen.h"
 
 namespace Engine {
 
@@ -14,7 +15,8 @@ InputRecorder::InputRecorder(const std::filesystem::path& file, ScriptClock cloc
     : _file(file), _out(file, std::ios::trunc), _clock(clock) {
     if (!_out) throw std::runtime_error(fmt::format("cannot write the recording {}", file.string()));
     _out << "# touch 0 of a recorded run; replay with --script (times are "
-         << (clock == ScriptClock::GameTime ? "game" : "real") << " seconds)\n";
+         << (clock == ScriptClock::GameTime ? "game" : "real") << " seconds, screen " << Screen::Width()
+         << "x" << Screen::Height() << ")\n";
     _out.flush();
 }
 
@@ -30,7 +32,13 @@ void InputRecorder::Write(const std::string& command) {
     _out.flush();
 }
 
+void InputRecorder::WritePendingNotices() {
+    for (const std::string& notice : _pendingNotices) Write(notice);
+    _pendingNotices.clear();
+}
+
 void InputRecorder::RecordFrame(const std::vector<Touch>& touches) {
+    WritePendingNotices();
     for (const Touch& touch : touches) {
         if (touch.fingerId != InputScriptPlayer::FINGER_ID) continue;
         switch (touch.phase) {
@@ -51,10 +59,11 @@ void InputRecorder::RecordFrame(const std::vector<Touch>& touches) {
 }
 
 void InputRecorder::RecordPause(bool paused) {
-    Write(paused ? "pause" : "resume");
+    _pendingNotices.emplace_back(paused ? "pause" : "resume");
 }
 
 void InputRecorder::RecordQuit() {
+    WritePendingNotices();
     Write("quit");
     _quitWritten = true;
 }

@@ -18,6 +18,8 @@ class InputRecorder {
 
     // The frame's touches as the input service built them; only changes of touch 0 are written.
     void RecordFrame(const std::vector<Touch>& touches);
+    // A window pauses between frames; the notice is written with the next frame's time, where a replay,
+    // which sends it as that frame reads its input, meets the game in the same state.
     void RecordPause(bool paused);
     // The end of the recorded run: a replay stops where the run stopped.
     void RecordQuit();
@@ -25,11 +27,13 @@ class InputRecorder {
   private:
     double Now() const;
     void Write(const std::string& command);
+    void WritePendingNotices();
 
     std::filesystem::path _file;
     std::ofstream _out;
     ScriptClock _clock;
     bool _quitWritten = false;
+    std::vector<std::string> _pendingNotices;
 };
 
 }  // namespace Engine

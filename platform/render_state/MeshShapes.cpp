@@ -34,6 +34,13 @@ class MeshBuilder {
         Triangle(a, c, d);
     }
 
+    // One triangle over a, b, c, turned so it faces along outward.
+    void Facing(std::uint32_t a, std::uint32_t b, std::uint32_t c, const Vector3& outward) {
+        const Vector3 facing = glm::cross(_vertices[b] - _vertices[a], _vertices[c] - _vertices[a]);
+        if (glm::dot(facing, outward) < 0.f) std::swap(b, c);
+        Triangle(a, b, c);
+    }
+
     std::shared_ptr<Mesh> Finish(std::string name) {
         auto mesh = std::make_shared<Mesh>(std::move(name));
         mesh->SetGeometry(std::move(_vertices), std::move(_indices), std::move(_normals), std::move(_uvs));
@@ -208,6 +215,56 @@ std::shared_ptr<Mesh> MeshShapes::Sphere(float radius, int segments) {
     MeshBuilder builder;
     builder.Revolve(profile, segments);
     return builder.Finish("Sphere");
+}
+
+std::shared_ptr<Mesh> MeshShapes::Cone(float radius, float height, int segments) {
+    RequirePositive(radius, "radius");
+    RequirePositive(height, "height");
+    RequireSegments(segments, 3);
+    const float half = height * 0.5f;
+    // The side's normal leans up by the slope.
+    const float slant = std::sqrt(radius * radius + height * height);
+    MeshBuilder builder;
+    for (int s = 0; s < segments; ++s) {
+        const auto radial = [&](float step) {
+            const float angle = 2.f * std::numbers::pi_v<float> * step / static_cast<float>(segments);
+            return Vector3(std::sin(angle), 0.f, std::cos(angle));
+        };
+        const auto normal = [&](const Vector3& out) {
+            return glm::normalize(out * (height / slant) + Vector3(0.f, radius / slant, 0.f));
+        };
+        const Vector3 a = radial(static_cast<float>(s));
+        const Vector3 b = radial(static_cast<float>(s + 1));
+        const Vector3 middle = radial(static_cast<float>(s) + 0.5f);
+        const std::uint32_t tip = builder.Vertex({0.f, half, 0.f}, normal(middle), {0.5f, 1.f});
+        const std::uint32_t first =
+            builder.Vertex(a * radius - Vector3(0.f, half, 0.f), normal(a), {0.f, 0.f});
+        const std::uint32_t second =
+            builder.Vertex(b * radius - Vector3(0.f, half, 0.f), normal(b), {1.f, 0.f});
+        builder.Facing(tip, first, second, middle);
+    }
+    builder.Cap(radius, -half, false, segments);
+    return builder.Finish("Cone");
+}
+
+const std::shared_ptr<Mesh>& MeshShapes::UnitBox() {
+    static const std::shared_ptr<Mesh> mesh = Box(VECTOR3_ONE);
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& MeshShapes::UnitCylinder() {
+    static const std::shared_ptr<Mesh> mesh = Cylinder(0.5f, 1.f, 16);
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& MeshShapes::UnitSphere() {
+    static const std::shared_ptr<Mesh> mesh = Sphere(0.5f, 12);
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& MeshShapes::UnitCone() {
+    static const std::shared_ptr<Mesh> mesh = Cone(0.5f, 1.f, 12);
+    return mesh;
 }
 
 }  // namespace Engine

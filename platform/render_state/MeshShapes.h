@@ -1,4 +1,4 @@
-// Ready-made meshes centred on the origin: box, plane, cylinder, capsule, sphere.
+// Ready-made meshes centred on the origin: box, plane, cylinder, capsule, sphere, cone.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,15 @@ class MeshShapes {
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.f, int segments = 24);
     static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 24);
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24);
+    // Upright, its base at -height / 2 and its tip at height / 2.
+    static std::shared_ptr<Mesh> Cone(float radius = 0.5f, float height = 1.f, int segments = 24);
+
+    // One mesh of each shape at unit size, shared by every caller: scaled copies of one mesh draw in one
+    // batch, however many there are.
+    static const std::shared_ptr<Mesh>& UnitBox();
+    static const std::shared_ptr<Mesh>& UnitCylinder();
+    static const std::shared_ptr<Mesh>& UnitSphere();
+    static const std::shared_ptr<Mesh>& UnitCone();
 };
 
 }  // namespace Engine

@@ -14,7 +14,11 @@ class Guid {
 
     // Drawn from the device's entropy source, never from the seeded game generator,
     // so seeding a run does not make every install share one id.
+    // After SeedIdentifiers, drawn from their own seeded sequence instead.
     static Guid NewGuid();
+    // A repeatable run (--seed) writes the same ids every time. A sequence of its own: the game's draws
+    // stay what they are without it. Set before the runtime starts, every runtime after starts from it.
+    static void SeedIdentifiers(std::uint32_t seed);
 
     // "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx", lower-case hexadecimal.
     std::string ToString() const;

@@ -1,6 +1,7 @@
 // World labels.
 #include "render/ui/LabelPass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -22,7 +23,9 @@ void LabelPass::Draw(const FrameView& view, FrameCounters& counters) {
         const Engine::Transform& transform = label->GetTransform();
         const Engine::Vector3 center = transform.Position();
         const float depth = glm::dot(center - view.position, view.forward);
-        if (depth <= 0.1f) continue;
+        // Far labels fade out before they get small enough to pile into an unreadable column.
+        const float fade = std::clamp((FADE_END - depth) / (FADE_END - FADE_START), 0.f, 1.f);
+        if (depth <= 0.1f || fade <= 0.f) continue;
         const Engine::Vector3 right = label->FacesCamera() ? view.right : transform.Right();
         const Engine::Vector3 up = label->FacesCamera() ? view.up : transform.Up();
         const float scale = glm::length(transform.LocalToWorldMatrix()[0]);
@@ -32,6 +35,7 @@ void LabelPass::Draw(const FrameView& view, FrameCounters& counters) {
         const float wanted = pixelsAtUnitDistance * scale / depth;
         box.pixelsPerUnit = std::exp2(std::round(std::log2(std::max(wanted, 1.f)) * 4.f) / 4.f);
         box.color = label->GetColor();
+        box.color.a *= fade;
         box.fontSize = label->Size();
         for (const GlyphQuad& quad : _layout.Layout(label->Lines(), box)) {
             const auto at = [&](float x, float y) { return center + (right * x + up * y) * scale; };

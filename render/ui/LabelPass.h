@@ -17,6 +17,10 @@ class LabelPass {
 
     void Draw(const FrameView& view, FrameCounters& counters);
 
+    // World labels are whole up to FADE_START units ahead of the eye and gone from FADE_END on.
+    static constexpr float FADE_START = 24.f;
+    static constexpr float FADE_END = 38.f;
+
   private:
     QuadBatch& _batch;
     TextLayout& _layout;

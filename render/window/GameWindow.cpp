@@ -15,6 +15,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputService.h"
 #include "platform/input/Screen.h"
 #include "render/FrameRenderer.h"
@@ -25,7 +26,9 @@
 namespace Render {
 namespace {
 
-constexpr float LONGEST_FRAME = 0.25f;
+// A stall slows the game down instead of running a burst of steps that nobody sees.
+constexpr int MOST_STEPS_PER_FRAME = 4;
+constexpr double STEP_JITTER = 0.002;
 // While paused the picture is only kept fresh, at a slow rate.
 constexpr auto PAUSED_INTERVAL = std::chrono::milliseconds(50);
 
@@ -119,9 +122,9 @@ void GameWindow::SetSize(int width, int height) {
 
 void GameWindow::Frame(Engine::Runtime& runtime) {
     const Clock::time_point start = Clock::now();
-    float frameTime = 1.f / 60.f;
-    if (!_firstFrame)
-        frameTime = std::min(std::chrono::duration<float>(start - _lastFrame).count(), LONGEST_FRAME);
+    const double step = _settings.stepTime;
+    _unstepped = _firstFrame ? step : _unstepped + std::chrono::duration<double>(start - _lastFrame).count();
+    _unstepped = std::min(_unstepped, MOST_STEPS_PER_FRAME * step);
     _firstFrame = false;
     _lastFrame = start;
     SDL_Event event;
@@ -131,8 +134,20 @@ void GameWindow::Frame(Engine::Runtime& runtime) {
         std::this_thread::sleep_until(start + PAUSED_INTERVAL);
         return;
     }
-    runtime.Step(frameTime);
-    _renderer->RecordFrameTime(std::chrono::duration<double>(Clock::now() - start).count());
+    Clock::time_point workStart = start;
+    // A frame early by a hair of the display's jitter still steps; one earlier than that waits for its
+    // step, so that every frame shows a new one.
+    if (_unstepped + STEP_JITTER < step) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(step - _unstepped));
+        const Clock::time_point woken = Clock::now();
+        _unstepped += std::chrono::duration<double>(woken - _lastFrame).count();
+        _lastFrame = woken;
+        workStart = woken;
+    }
+    const int steps = std::max(1, static_cast<int>((_unstepped + STEP_JITTER) / step));
+    for (int i = 1; i <= steps; ++i) runtime.Step(_settings.stepTime, i == steps);
+    _unstepped -= steps * step;
+    _renderer->RecordFrameTime(std::chrono::duration<double>(Clock::now() - workStart).count());
     PaceFrame();
 }
 
@@ -289,6 +304,8 @@ void GameWindow::SetPaused(bool paused, Engine::Runtime& runtime) {
     // The time spent paused is no frame time.
     _firstFrame = true;
     SDL_SetWindowTitle(_window, paused ? "Tower Runner (paused: Esc resumes)" : "Tower Runner");
+    // A recorded run carries its pauses, so that its replay sends them too.
+    if (_input != nullptr && _input->Recorder() != nullptr) _input->Recorder()->RecordPause(paused);
 }
 
 void GameWindow::TakeF12Screenshot() {

@@ -38,8 +38,8 @@ class GameWindow {
     // From now on the runtime draws here, reads the window's input and plays sound on the real device.
     // The window must outlive the runtime.
     void Attach(Engine::Runtime& runtime);
-    // One frame in real time: events, then a runtime step (or, while paused, only a redraw), paced to
-    // the display.
+    // One frame in real time: events, then as many fixed runtime steps as the real time since the last
+    // frame holds (at most a few), drawing the last (while paused, only a redraw), paced to the display.
     void Frame(Engine::Runtime& runtime);
     // The last frame's picture as a PNG; false (with the reason in the log) when it cannot be written.
     bool WriteScreenshot(const std::filesystem::path& path);
@@ -75,6 +75,8 @@ class GameWindow {
     Clock::duration _frameInterval{};
     Clock::time_point _lastFrame{};
     bool _firstFrame = true;
+    // Real time not yet stepped, in seconds.
+    double _unstepped = 0.0;
     std::unordered_map<long long, int> _fingers;
 };
 

@@ -9,12 +9,12 @@ namespace Assets::MainGame::InGame::Cameras {
 
 class CameraRig {
   public:
-    // Run camera i stands this much further back and higher than camera i - 1, a little to the side so the
-    // tower does not hide the road ahead.
-    static constexpr Engine::Vector3 RUN_OFFSET{2.5f, 9.f, -10.f};
-    static constexpr Engine::Vector3 RUN_OFFSET_STEP{0.5f, 4.f, -4.f};
+    // Run camera i stands this much further back and higher than camera i - 1, right behind the runner and
+    // high enough to look over the tower down the road.
+    static constexpr Engine::Vector3 RUN_OFFSET{0.f, 6.5f, -8.f};
+    static constexpr Engine::Vector3 RUN_OFFSET_STEP{0.f, 3.f, -3.f};
     // The goal camera films from high behind the tower, over its top, looking ahead at the giant.
-    static constexpr Engine::Vector3 GOAL_OFFSET{3.f, 15.f, -13.f};
+    static constexpr Engine::Vector3 GOAL_OFFSET{0.f, 12.f, -12.f};
     static constexpr Engine::Vector3 GOAL_AIM{0.f, 0.f, 15.f};
     static constexpr Engine::Vector3 SHAKE_AMPLITUDE{0.3f, 0.3f, 0.f};
 

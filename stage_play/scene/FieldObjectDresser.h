@@ -10,7 +10,7 @@ class FieldObjectDresser {
   public:
     static constexpr Engine::Vector3 GATE_SIZE{1.8f, 2.5f, 0.4f};
     static constexpr Engine::Vector3 BOMB_SIZE{1.f, 1.f, 1.f};
-    static constexpr float GATE_LABEL_HEIGHT = 3.f;
+    static constexpr float GATE_LABEL_HEIGHT = 1.6f;
 
     // gateEffect is the template copied when a gate is taken; it must outlive every copy of the stage.
     static void Dress(Engine::GameObject& stage, const Engine::GameObject* gateEffect);

@@ -8,6 +8,7 @@
 #include "stage_play/scene/FieldObjectDresser.h"
 #include "stage_play/scene/FloorTemplate.h"
 #include "stage_play/scene/ScenePieces.h"
+#include "stage_play/scene/SceneryDresser.h"
 
 namespace Assets::MainGame::Scene {
 
@@ -32,6 +33,7 @@ std::shared_ptr<MainGameAssets> MainGameAssets::Make(
     assets->_gateEffect = ScenePieces::BurstTemplate("GateEffect", 30, {1.f, 1.f, 0.6f, 1.f});
     for (const InGame::Stages::StageElement& element : assets->_stageDB.Stages()) {
         FieldObjectDresser::Dress(element.MainStage().GetGameObject(), assets->_gateEffect.get());
+        SceneryDresser::Dress(element.MainStage().GetGameObject());
     }
     return assets;
 }

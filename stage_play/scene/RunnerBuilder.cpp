@@ -32,6 +32,8 @@ Player& RunnerBuilder::Build(const InGame::Players::TowerFloor& floor) {
     label.GetTransform().SetLocalPosition({0.f, LABEL_HEIGHT, 0.f});
     auto& levelView = label.AddComponent<Engine::WorldLabel>();
     levelView.SetBold(true);
+    // Smaller than a gate's label up close, so the two stay apart as the runner passes through.
+    levelView.SetSize(0.7f);
     Player& player = runner.AddComponent<Player>();
     player.SetParts({&foot, &delegator, &model.GetTransform(), &tower.GetTransform(), &floor,
                      &ScenePieces::Burst(up, 30, {0.4f, 1.f, 0.4f, 1.f}),

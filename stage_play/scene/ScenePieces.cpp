@@ -8,10 +8,21 @@ namespace Assets::MainGame::Scene {
 Engine::MeshRenderer& ScenePieces::Box(Engine::Transform& parent, const std::string& name,
                                        const Engine::Vector3& size, const Engine::Vector3& center,
                                        const Engine::Color& color) {
+    return Shape(parent, name, Engine::MeshShapes::UnitBox(), size, center, Paint(name, color));
+}
+
+Engine::MeshRenderer& ScenePieces::Shape(Engine::Transform& parent, const std::string& name,
+                                         const std::shared_ptr<Engine::Mesh>& unitMesh,
+                                         const Engine::Vector3& size, const Engine::Vector3& center,
+                                         std::shared_ptr<Engine::Material> material) {
     Engine::GameObject& object = Engine::GameObject::Create(name, parent);
     object.GetTransform().SetLocalPosition(center);
-    return object.AddComponent<Engine::MeshRenderer>(Engine::MeshShapes::Box(size),
-                                                     std::make_shared<Engine::Material>(name, color));
+    object.GetTransform().SetLocalScale(size);
+    return object.AddComponent<Engine::MeshRenderer>(unitMesh, std::move(material));
+}
+
+std::shared_ptr<Engine::Material> ScenePieces::Paint(const std::string& name, const Engine::Color& color) {
+    return std::make_shared<Engine::Material>(name, color);
 }
 
 Engine::ParticleSystem& ScenePieces::Burst(Engine::GameObject& object, int count,

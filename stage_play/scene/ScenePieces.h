@@ -1,4 +1,4 @@
-// Small building blocks of the scenes built by code: coloured boxes, one-shot bursts, triggers.
+// Small building blocks of the scenes built by code: coloured shapes, one-shot bursts, triggers.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,13 @@ class ScenePieces {
     static Engine::MeshRenderer& Box(Engine::Transform& parent, const std::string& name,
                                      const Engine::Vector3& size, const Engine::Vector3& center,
                                      const Engine::Color& color);
+    // A child drawing one of the shared unit meshes stretched to size, centred at center; every shape
+    // made so draws in one batch per mesh.
+    static Engine::MeshRenderer& Shape(Engine::Transform& parent, const std::string& name,
+                                       const std::shared_ptr<Engine::Mesh>& unitMesh,
+                                       const Engine::Vector3& size, const Engine::Vector3& center,
+                                       std::shared_ptr<Engine::Material> material);
+    static std::shared_ptr<Engine::Material> Paint(const std::string& name, const Engine::Color& color);
     // A burst of count particles that plays once when told to, then stops.
     static Engine::ParticleSystem& Burst(Engine::GameObject& object, int count, const Engine::Color& color);
     // A template of a burst that plays as soon as it is copied into a scene and goes once it is over.

@@ -39,16 +39,24 @@ GameObject& Part(Transform& parent, const std::string& name, const Vector3& posi
     return object;
 }
 
-void Mesh(Transform& parent, const std::string& name, std::shared_ptr<Engine::Mesh> mesh,
-          const Vector3& position, std::shared_ptr<Engine::Material> material) {
-    Part(parent, name, position).AddComponent<Engine::MeshRenderer>(std::move(mesh), std::move(material));
+// Every part is a shared unit mesh stretched to its size, so all soldiers draw in two batches.
+void Mesh(Transform& parent, const std::string& name, const std::shared_ptr<Engine::Mesh>& unit,
+          const Vector3& size, const Vector3& position, std::shared_ptr<Engine::Material> material) {
+    GameObject& part = Part(parent, name, position);
+    part.GetTransform().SetLocalScale(size);
+    part.AddComponent<Engine::MeshRenderer>(unit, std::move(material));
+}
+
+void Mesh(Transform& parent, const std::string& name, const Vector3& size, const Vector3& position,
+          std::shared_ptr<Engine::Material> material) {
+    Mesh(parent, name, Engine::MeshShapes::UnitBox(), size, position, std::move(material));
 }
 
 // A limb turns about its joint; its mesh hangs below it.
 Transform& Limb(Transform& parent, const std::string& name, const Vector3& joint, const Vector3& size,
                 std::shared_ptr<Engine::Material> material) {
     Transform& limb = Part(parent, name, joint).GetTransform();
-    Mesh(limb, "Mesh", Engine::MeshShapes::Box(size), {0.f, -size.y / 2.f, 0.f}, std::move(material));
+    Mesh(limb, "Mesh", size, {0.f, -size.y / 2.f, 0.f}, std::move(material));
     return limb;
 }
 
@@ -57,24 +65,19 @@ void Arm(Transform& rightArm, Transform& leftArm, int level) {
     const auto gold = Paint("Gold", GOLD);
     switch (level) {
         case 1:  // A wooden club.
-            Mesh(rightArm, "Club", Engine::MeshShapes::Box({0.05f, 0.05f, 0.22f}), {0.f, -0.18f, 0.1f},
+            Mesh(rightArm, "Club", {0.05f, 0.05f, 0.22f}, {0.f, -0.18f, 0.1f},
                  Paint("Wood", {0.55f, 0.35f, 0.18f, 1.f}));
             break;
         case 2:  // A sword.
-            Mesh(rightArm, "Sword", Engine::MeshShapes::Box({0.03f, 0.03f, 0.3f}), {0.f, -0.18f, 0.14f},
-                 steel);
+            Mesh(rightArm, "Sword", {0.03f, 0.03f, 0.3f}, {0.f, -0.18f, 0.14f}, steel);
             break;
         case 3:  // A spear and a shield.
-            Mesh(rightArm, "Spear", Engine::MeshShapes::Box({0.025f, 0.025f, 0.5f}), {0.f, -0.18f, 0.2f},
-                 steel);
-            Mesh(leftArm, "Shield", Engine::MeshShapes::Box({0.04f, 0.2f, 0.16f}), {-0.04f, -0.14f, 0.04f},
-                 steel);
+            Mesh(rightArm, "Spear", {0.025f, 0.025f, 0.5f}, {0.f, -0.18f, 0.2f}, steel);
+            Mesh(leftArm, "Shield", {0.04f, 0.2f, 0.16f}, {-0.04f, -0.14f, 0.04f}, steel);
             break;
         default:  // A golden blade and shield.
-            Mesh(rightArm, "Blade", Engine::MeshShapes::Box({0.04f, 0.04f, 0.36f}), {0.f, -0.18f, 0.17f},
-                 gold);
-            Mesh(leftArm, "Shield", Engine::MeshShapes::Box({0.04f, 0.22f, 0.18f}), {-0.04f, -0.14f, 0.04f},
-                 gold);
+            Mesh(rightArm, "Blade", {0.04f, 0.04f, 0.36f}, {0.f, -0.18f, 0.17f}, gold);
+            Mesh(leftArm, "Shield", {0.04f, 0.22f, 0.18f}, {-0.04f, -0.14f, 0.04f}, gold);
             break;
     }
 }
@@ -82,16 +85,14 @@ void Arm(Transform& rightArm, Transform& leftArm, int level) {
 void Headgear(Transform& model, int level) {
     if (level == 1) return;
     const Color helmet = level == 4 ? GOLD : STEEL;
-    Mesh(model, "Helmet", Engine::MeshShapes::Box({0.19f, 0.08f, 0.19f}), {0.f, 0.6f, 0.f},
-         Paint("Helmet", helmet));
+    Mesh(model, "Helmet", {0.19f, 0.08f, 0.19f}, {0.f, 0.6f, 0.f}, Paint("Helmet", helmet));
     if (level >= 3) {
         // A plume, red for the knights, white for the champions.
         const Color plume = level == 3 ? Color{0.9f, 0.15f, 0.15f, 1.f} : Color{1.f, 1.f, 1.f, 1.f};
-        Mesh(model, "Plume", Engine::MeshShapes::Box({0.04f, 0.1f, 0.14f}), {0.f, 0.68f, -0.01f},
-             Paint("Plume", plume));
+        Mesh(model, "Plume", {0.04f, 0.1f, 0.14f}, {0.f, 0.68f, -0.01f}, Paint("Plume", plume));
     }
     if (level == 4) {
-        Mesh(model, "Cape", Engine::MeshShapes::Box({0.22f, 0.28f, 0.02f}), {0.f, 0.34f, -0.09f},
+        Mesh(model, "Cape", {0.22f, 0.28f, 0.02f}, {0.f, 0.34f, -0.09f},
              Paint("Cape", {0.75f, 0.1f, 0.15f, 1.f}));
     }
 }
@@ -194,9 +195,9 @@ Soldier& SoldierModel::Build(Transform& parent, int level, const Vector3& localP
     const auto cloth = Paint("Uniform", uniform);
     const auto skin = Paint("Skin", SKIN);
     const auto boots = Paint("Boots", BOOTS);
-    Mesh(body, "Torso", Engine::MeshShapes::Box({0.22f, 0.24f, 0.14f}), {0.f, 0.34f, 0.f}, cloth);
-    Mesh(body, "Belt", Engine::MeshShapes::Box({0.23f, 0.04f, 0.15f}), {0.f, 0.24f, 0.f}, boots);
-    Mesh(body, "Head", Engine::MeshShapes::Sphere(0.085f, 12), {0.f, 0.53f, 0.f}, skin);
+    Mesh(body, "Torso", {0.22f, 0.24f, 0.14f}, {0.f, 0.34f, 0.f}, cloth);
+    Mesh(body, "Belt", {0.23f, 0.04f, 0.15f}, {0.f, 0.24f, 0.f}, boots);
+    Mesh(body, "Head", Engine::MeshShapes::UnitSphere(), Vector3{0.17f}, {0.f, 0.53f, 0.f}, skin);
     Limb(body, "LegL", {-0.06f, 0.22f, 0.f}, {0.08f, 0.22f, 0.09f}, boots);
     Limb(body, "LegR", {0.06f, 0.22f, 0.f}, {0.08f, 0.22f, 0.09f}, boots);
     Transform& armL = Limb(body, "ArmL", {-0.15f, 0.44f, 0.f}, {0.06f, 0.2f, 0.06f}, cloth);

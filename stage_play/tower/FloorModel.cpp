@@ -4,15 +4,22 @@
 namespace Assets::MainGame::InGame::Players {
 
 Engine::Routine FloorModel::ChangeColor() {
-    Paint({1.f, 0.f, 0.f, 1.f});
+    Paint(Engine::Color{1.f, 0.f, 0.f, 1.f});
     co_await Engine::WaitSeconds(FLASH_SECONDS);
-    Paint({1.f, 1.f, 1.f, 1.f});
+    Paint(std::nullopt);
 }
 
-void FloorModel::Paint(const Engine::Color& color) {
+void FloorModel::Paint(const std::optional<Engine::Color>& color) {
+    // The parts' own colours are read before the first flash, while no flash has tinted them.
+    const bool firstFlash = _ownColors.empty();
+    std::size_t part = 0;
     for (const auto& mesh : _mesh) {
         if (!mesh) continue;
-        for (Engine::Material* material : mesh->Materials()) material->SetColor(color);
+        for (Engine::Material* material : mesh->Materials()) {
+            if (firstFlash) _ownColors.push_back(material->GetColor());
+            if (part < _ownColors.size()) material->SetColor(color.value_or(_ownColors[part]));
+            ++part;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // One of a floor's models, shown for one rank: its soldiers and the meshes that flash when the tower is hurt.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -27,7 +28,7 @@ class FloorModel : public Engine::Cloneable<FloorModel, Engine::Component> {
     // The floor left the tower: every soldier on it goes limp.
     void DropSoldiers();
 
-    // Red, then white again 0.3 seconds later.
+    // Red, then its own colours again 0.3 seconds later.
     Engine::Routine ChangeColor();
 
     std::vector<Engine::Handle<Soldier>> Soldiers;
@@ -36,9 +37,11 @@ class FloorModel : public Engine::Cloneable<FloorModel, Engine::Component> {
     void RemapReferences(const Engine::CloneMap& map) override;
 
   private:
-    void Paint(const Engine::Color& color);
+    // Every part in one colour, or each back in the colour of its own material.
+    void Paint(const std::optional<Engine::Color>& color);
 
     std::vector<Engine::Handle<Engine::MeshRenderer>> _mesh;
+    std::vector<Engine::Color> _ownColors;
 };
 
 }  // namespace Assets::MainGame::InGame::Players

@@ -1,4 +1,4 @@
-# tower-runner --render-test in a window writes its last frame as a PNG of the window's size.
+# tower-runner --render-test in a window writes its last frame as a PNG of the window's size, and says when it cannot.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 foreach(size 540x960 900x600)
@@ -18,3 +18,12 @@ foreach(size 540x960 900x600)
     message(FATAL_ERROR "screenshot for ${size} is ${measured} (identify exit ${code})")
   endif()
 endforeach()
+# A screenshot that cannot be written is a failure, not a normal end.
+file(WRITE ${OUT}/not-a-folder "")
+execute_process(
+  COMMAND ${XVFB} -a -s "-screen 0 1280x1024x24" ${GAME} --render-test --seconds 0.2
+          --data-dir ${OUT}/data --screenshot ${OUT}/not-a-folder/shot.png
+  RESULT_VARIABLE code ERROR_VARIABLE errors)
+if(NOT code EQUAL 1 OR NOT errors MATCHES "the screenshot cannot be written")
+  message(FATAL_ERROR "an unwritable screenshot ended with ${code}: ${errors}")
+endif()

@@ -56,6 +56,12 @@ TEST(UserSettings, FileValuesApplyAndFlagsWin) {
         std::get<LaunchOptions>(Parse({"--ads", "fail", "--time-endpoint", "http://127.0.0.1:8080"}));
     EXPECT_EQ(flagged.adsMode, "fail");
     EXPECT_EQ(flagged.timeEndpoint, "http://127.0.0.1:8080");
+    EXPECT_FALSE(std::get<LaunchOptions>(Parse({"--time-endpoint", "none"})).timeEndpoint.has_value());
+}
+
+TEST(UserSettings, NoneAsTheFileEndpointLetsTheDeviceClockStandIn) {
+    SettingsScope scope(R"({"time_endpoint": "none"})");
+    EXPECT_FALSE(std::get<LaunchOptions>(Parse({})).timeEndpoint.has_value());
 }
 
 TEST(UserSettings, EnvironmentKeysWinOverTheFile) {

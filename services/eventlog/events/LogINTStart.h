@@ -1,22 +1,15 @@
 // The event sent whenever an interstitial is requested.
 #pragma once
 
-#include "services/eventlog/ILogEvent.h"
-#include "services/eventlog/SendDay.h"
+#include "services/eventlog/LogEventBase.h"
 
 namespace Assets::MainGame::LogEvents {
 
-class LogINTStart final : public HXUL::Scripts::Log::EventLog::ILogEvent {
+class LogINTStart final : public HXUL::Scripts::Log::EventLog::LogEventBase {
   public:
-    using SendDay = HXUL::Scripts::Log::EventLog::SendDay;
-    using EventLogRepeatState = HXUL::Scripts::Log::EventLog::EventLogRepeatState;
+    LogINTStart() : LogEventBase(SendDay::Always, EventLogRepeatState::Every, true) {}
 
-    SendDay SendTiming() const { return SendDay::Always; }
-    EventLogRepeatState SameLogRepeatState() const override { return EventLogRepeatState::Every; }
-    bool UseDayPrefix() const override { return true; }
-    bool CanSend() const override { return true; }
     std::string GenerateEventName() const override { return "ProtoTest_INTStart"; }
-    std::vector<Engine::AnalyticsParameter> GetParameters() const override { return {}; }
 };
 
 }  // namespace Assets::MainGame::LogEvents

@@ -70,6 +70,24 @@ TEST(InputRecorder, ARecordedRunReplaysToTheSameInputAndTheSameRecording) {
     EXPECT_EQ(ReadAll(dir.Path() / "second.script"), recorded);
 }
 
+TEST(InputRecorder, PausesBetweenFramesCarryTheNextFramesTimeAndComeBeforeTheQuit) {
+    TestSupport::TempDir dir;
+    Runtime runtime;
+    InputService& input = Input::Service();
+    InputRecorder recorder(dir.Path() / "run.script", ScriptClock::GameTime);
+    input.SetRecorder(&recorder);
+    runtime.StepFrames(3, 0.25f);
+    recorder.RecordPause(true);
+    recorder.RecordPause(false);
+    runtime.StepFrames(2, 0.25f);
+    recorder.RecordPause(true);
+    recorder.RecordQuit();
+    input.SetRecorder(nullptr);
+    const std::string recorded = ReadAll(dir.Path() / "run.script");
+    EXPECT_NE(recorded.find("at 1 pause\nat 1 resume\nat 1.25 pause\nat 1.25 quit\n"), std::string::npos)
+        << recorded;
+}
+
 TEST(InputRecorder, AFileThatCannotBeWrittenIsRefused) {
     EXPECT_THROW(InputRecorder("/definitely/not/here/run.script", ScriptClock::GameTime), std::runtime_error);
 }

@@ -24,6 +24,8 @@ const ShapeCase SHAPES[] = {
     {"cylinder", [] { return MeshShapes::Cylinder(0.5f, 2.f, 16); }, {1.f, 2.f, 1.f}},
     {"capsule", [] { return MeshShapes::Capsule(0.5f, 3.f, 16); }, {1.f, 3.f, 1.f}},
     {"sphere", [] { return MeshShapes::Sphere(1.f, 16); }, {2.f, 2.f, 2.f}},
+    {"cone", [] { return MeshShapes::Cone(0.5f, 2.f, 16); }, {1.f, 2.f, 1.f}},
+    {"shared unit box", [] { return MeshShapes::UnitBox(); }, {1.f, 1.f, 1.f}},
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/Runtime.h"
 #include "platform/util/Guid.h"
 #include "platform/util/Random.h"
 
@@ -45,4 +47,26 @@ TEST(Guid, NewIdsAreUniqueAndIgnoreTheGameSeed) {
     const Guid first = Guid::NewGuid();
     Engine::Random::InitState(1);
     EXPECT_NE(Guid::NewGuid(), first);
+}
+
+TEST(Guid, SeededIdsRepeatPerRuntimeAndLeaveTheGameDrawsAlone) {
+    struct Draws {
+        std::vector<std::string> ids;
+        float gameDraw;
+    };
+    const auto draw = [](bool seedIds) {
+        const Engine::Runtime runtime;
+        Engine::Random::InitState(3);
+        if (seedIds) Guid::SeedIdentifiers(7);
+        Draws draws{{Guid::NewGuid().ToString(), Guid::NewGuid().ToString()}, Engine::Random::Value()};
+        return draws;
+    };
+    const Draws first = draw(true);
+    const Draws second = draw(true);
+    const Draws unseeded = draw(false);
+    EXPECT_EQ(first.ids, second.ids);
+    EXPECT_NE(first.ids[0], first.ids[1]);
+    for (const std::string& id : first.ids) EXPECT_TRUE(IsVersionFourText(id)) << id;
+    EXPECT_NE(unseeded.ids, first.ids);
+    EXPECT_EQ(first.gameDraw, unseeded.gameDraw);
 }

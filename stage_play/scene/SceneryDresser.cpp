@@ -1,0 +1,227 @@
+// Road kerbs and markings, the land and its trees.
+#include "stage_play/scene/SceneryDresser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render_state/MeshRenderer.h"
+#include "platform/render_state/MeshShapes.h"
+#include "stage_construction/road/RoadParts.h"
+#include "stage_play/scene/MeshBatch.h"
+#include "stage_play/scene/ScenePieces.h"
+
+namespace Assets::MainGame::Scene {
+
+namespace {
+
+using Engine::Vector3;
+using InGame::Stages::RoadParts;
+using InGame::Stages::RoadPath;
+
+// Kerb stripes and dashes are this long along the road.
+constexpr float STEP = 1.5f;
+constexpr float TREE_SPACING = 3.5f;
+
+struct Way {
+    RoadPath path;
+    float halfWidth;
+};
+
+struct Batches {
+    MeshBatch kerbRed;
+    MeshBatch kerbWhite;
+    MeshBatch dashes;
+    MeshBatch ground;
+    MeshBatch grassLight;
+    MeshBatch grassDark;
+    MeshBatch trunks;
+    MeshBatch pines;
+    MeshBatch leaves;
+    MeshBatch bushes;
+};
+
+// Whether a point stands clear of every way by margin beyond its edge.
+bool Clear(const std::vector<Way>& ways, const Vector3& point, float margin) {
+    return std::all_of(ways.begin(), ways.end(),
+                       [&](const Way& way) { return way.path.DistanceTo(point) > way.halfWidth + margin; });
+}
+
+// Whether a point lies on another way's surface than the one it belongs to.
+bool OnAnotherWay(const std::vector<Way>& ways, const Way& own, const Vector3& point) {
+    return std::any_of(ways.begin(), ways.end(), [&](const Way& way) {
+        return &way != &own && way.path.DistanceTo(point) < way.halfWidth - 0.05f;
+    });
+}
+
+Engine::Matrix4 Placement(const Engine::Matrix4& toStage, const Vector3& at, const Vector3& size) {
+    return glm::scale(glm::translate(toStage, at), size);
+}
+
+void Kerbs(const std::vector<Way>& ways, const Way& way, const Engine::Matrix4& toStage, Batches& batches) {
+    const int steps = std::max(1, static_cast<int>(std::round(way.path.Length() / STEP)));
+    const auto local = [&](const Vector3& world) { return Vector3(toStage * Engine::Vector4(world, 1.f)); };
+    for (int i = 0; i < steps; ++i) {
+        const Vector3 from = way.path.PointAt(static_cast<float>(i) / static_cast<float>(steps));
+        const Vector3 to = way.path.PointAt(static_cast<float>(i + 1) / static_cast<float>(steps));
+        const Vector3 rightFrom = way.path.RotationAt(from) * Engine::VECTOR3_RIGHT;
+        const Vector3 rightTo = way.path.RotationAt(to) * Engine::VECTOR3_RIGHT;
+        const Vector3 up{0.f, SceneryDresser::KERB_HEIGHT, 0.f};
+        MeshBatch& kerb = i % 2 == 0 ? batches.kerbRed : batches.kerbWhite;
+        for (const float side : {-1.f, 1.f}) {
+            const float inner = side * way.halfWidth;
+            const float outer = side * (way.halfWidth + SceneryDresser::KERB_WIDTH);
+            const Vector3 middle = (from + to) * 0.5f + (rightFrom + rightTo) * (0.5f * inner);
+            // Where branches split or join, an edge runs over the other branch's surface: no kerb there.
+            if (OnAnotherWay(ways, way, middle)) continue;
+            const Vector3 a = local(from + rightFrom * inner + up);
+            const Vector3 b = local(to + rightTo * inner + up);
+            const Vector3 c = local(to + rightTo * outer + up);
+            const Vector3 d = local(from + rightFrom * outer + up);
+            kerb.Quad(a, b, c, d);
+            // The face toward the road, down to the surface.
+            const Vector3 inward = glm::normalize(Vector3(toStage * Engine::Vector4(rightFrom * -side, 0.f)));
+            kerb.Quad(a, b, local(to + rightTo * inner), local(from + rightFrom * inner), inward);
+        }
+        // Dashes down the middle of an ordinary road, every other stripe.
+        if (way.halfWidth <= RoadParts::DEFAULT_WIDTH / 2.f + 0.01f && i % 2 == 0) {
+            const Vector3 lift{0.f, 0.01f, 0.f};
+            const float half = 0.08f;
+            const Vector3 start = from + (to - from) * 0.15f;
+            const Vector3 end = from + (to - from) * 0.85f;
+            if (OnAnotherWay(ways, way, start) || OnAnotherWay(ways, way, end)) continue;
+            batches.dashes.Quad(local(start - rightFrom * half + lift), local(end - rightTo * half + lift),
+                                local(end + rightTo * half + lift), local(start + rightFrom * half + lift));
+        }
+    }
+}
+
+void Trees(const std::vector<Way>& ways, const Way& way, const Engine::Matrix4& toStage,
+           std::minstd_rand& random, Batches& batches) {
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const int steps = std::max(1, static_cast<int>(way.path.Length() / TREE_SPACING));
+    for (int i = 0; i < steps; ++i) {
+        const Vector3 center =
+            way.path.PointAt((static_cast<float>(i) + unit(random)) / static_cast<float>(steps));
+        const Vector3 right = way.path.RotationAt(center) * Engine::VECTOR3_RIGHT;
+        const Vector3 forward = way.path.RotationAt(center) * Engine::VECTOR3_FORWARD;
+        for (const float side : {-1.f, 1.f}) {
+            if (unit(random) < 0.35f) continue;
+            const float out = way.halfWidth + 2.5f + unit(random) * unit(random) * 22.f;
+            const Vector3 at =
+                center + right * (side * out) + forward * ((unit(random) - 0.5f) * TREE_SPACING);
+            if (!Clear(ways, at, SceneryDresser::CLEARANCE + 1.f)) continue;
+            const float height = 2.2f + unit(random) * 2.f;
+            const Vector3 foot = at - Vector3(0.f, SceneryDresser::GROUND_DROP, 0.f);
+            batches.trunks.Add(
+                *Engine::MeshShapes::UnitCylinder(),
+                Placement(toStage, foot + Vector3(0.f, height * 0.2f, 0.f), {0.25f, height * 0.4f, 0.25f}));
+            if (unit(random) < 0.5f) {
+                // A pine: two cones, the upper one smaller.
+                batches.pines.Add(*Engine::MeshShapes::UnitCone(),
+                                  Placement(toStage, foot + Vector3(0.f, height * 0.55f, 0.f),
+                                            {height * 0.5f, height * 0.55f, height * 0.5f}));
+                batches.pines.Add(*Engine::MeshShapes::UnitCone(),
+                                  Placement(toStage, foot + Vector3(0.f, height * 0.85f, 0.f),
+                                            {height * 0.36f, height * 0.4f, height * 0.36f}));
+            } else {
+                batches.leaves.Add(*Engine::MeshShapes::UnitSphere(),
+                                   Placement(toStage, foot + Vector3(0.f, height * 0.62f, 0.f),
+                                             {height * 0.55f, height * 0.5f, height * 0.55f}));
+            }
+        }
+        // A bush now and then close to the kerb.
+        if (unit(random) < 0.3f) {
+            const float side = unit(random) < 0.5f ? -1.f : 1.f;
+            const Vector3 at =
+                center + right * (side * (way.halfWidth + SceneryDresser::CLEARANCE + 0.4f + unit(random)));
+            if (!Clear(ways, at, SceneryDresser::CLEARANCE)) continue;
+            const float size = 0.6f + unit(random) * 0.5f;
+            batches.bushes.Add(*Engine::MeshShapes::UnitSphere(),
+                               Placement(toStage, at - Vector3(0.f, SceneryDresser::GROUND_DROP, 0.f),
+                                         {size * 1.3f, size, size * 1.3f}));
+        }
+    }
+}
+
+void Land(const Vector3& low, const Vector3& high, const Engine::Matrix4& toStage, std::minstd_rand& random,
+          Batches& batches) {
+    const float y = low.y - SceneryDresser::GROUND_DROP;
+    const float m = SceneryDresser::GROUND_MARGIN;
+    const auto local = [&](float x, float h, float z) {
+        return Vector3(toStage * Engine::Vector4(x, h, z, 1.f));
+    };
+    batches.ground.Quad(local(low.x - m, y, low.z - m), local(high.x + m, y, low.z - m),
+                        local(high.x + m, y, high.z + m), local(low.x - m, y, high.z + m));
+    // Patches of lighter and darker grass, a few per hundred square units.
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const float area = (high.x - low.x + 2.f * m) * (high.z - low.z + 2.f * m);
+    const int patches = std::min(4000, static_cast<int>(area / 30.f));
+    for (int i = 0; i < patches; ++i) {
+        const float x = low.x - m + unit(random) * (high.x - low.x + 2.f * m);
+        const float z = low.z - m + unit(random) * (high.z - low.z + 2.f * m);
+        const float length = 1.5f + unit(random) * 4.f;
+        const float width = 1.f + unit(random) * 2.5f;
+        const float angle = unit(random) * 3.1416f;
+        const Vector3 along{std::cos(angle) * length / 2.f, 0.f, std::sin(angle) * length / 2.f};
+        const Vector3 across{-std::sin(angle) * width / 2.f, 0.f, std::cos(angle) * width / 2.f};
+        const Vector3 c{x, y + 0.02f, z};
+        MeshBatch& patch = i % 2 == 0 ? batches.grassLight : batches.grassDark;
+        const auto put = [&](const Vector3& p) { return local(p.x, p.y, p.z); };
+        patch.Quad(put(c - along - across), put(c + along - across), put(c + along + across),
+                   put(c - along + across));
+    }
+}
+
+void Attach(Engine::Transform& root, const char* name, MeshBatch& batch, const Engine::Color& color) {
+    if (batch.Empty()) return;
+    Engine::GameObject& object = Engine::GameObject::Create(name, root);
+    object.AddComponent<Engine::MeshRenderer>(batch.Finish(name), ScenePieces::Paint(name, color));
+}
+
+}  // namespace
+
+void SceneryDresser::Dress(Engine::GameObject& stage) {
+    std::vector<Way> ways;
+    for (const RoadParts* part : stage.GetComponentsInChildren<RoadParts>(true)) {
+        for (int branch = 0; branch < part->BranchCount(); ++branch) {
+            ways.push_back({part->Path(branch), part->Width() / 2.f});
+        }
+    }
+    if (ways.empty()) return;
+    Engine::Transform& root = stage.GetTransform();
+    const Engine::Matrix4 toStage = glm::inverse(root.LocalToWorldMatrix());
+    Vector3 low{std::numeric_limits<float>::max()};
+    Vector3 high{std::numeric_limits<float>::lowest()};
+    for (const Way& way : ways) {
+        for (const Vector3& end : {way.path.Start(), way.path.End(), way.path.PointAt(0.5f)}) {
+            low = glm::min(low, end);
+            high = glm::max(high, end);
+        }
+    }
+    // One fixed draw for every stage, apart from the game's own random numbers.
+    std::minstd_rand random(20240611u);
+    Batches batches;
+    for (const Way& way : ways) {
+        Kerbs(ways, way, toStage, batches);
+        Trees(ways, way, toStage, random, batches);
+    }
+    Land(low, high, toStage, random, batches);
+    Attach(root, "Ground", batches.ground, {0.38f, 0.62f, 0.3f, 1.f});
+    Attach(root, "GrassLight", batches.grassLight, {0.46f, 0.7f, 0.34f, 1.f});
+    Attach(root, "GrassDark", batches.grassDark, {0.3f, 0.52f, 0.25f, 1.f});
+    Attach(root, "KerbRed", batches.kerbRed, {0.85f, 0.2f, 0.18f, 1.f});
+    Attach(root, "KerbWhite", batches.kerbWhite, {0.95f, 0.95f, 0.93f, 1.f});
+    Attach(root, "Dashes", batches.dashes, {0.97f, 0.95f, 0.85f, 1.f});
+    Attach(root, "Trunks", batches.trunks, {0.45f, 0.3f, 0.18f, 1.f});
+    Attach(root, "Pines", batches.pines, {0.16f, 0.42f, 0.24f, 1.f});
+    Attach(root, "Leaves", batches.leaves, {0.3f, 0.6f, 0.22f, 1.f});
+    Attach(root, "Bushes", batches.bushes, {0.24f, 0.5f, 0.2f, 1.f});
+}
+
+}  // namespace Assets::MainGame::Scene
