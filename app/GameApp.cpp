@@ -11,6 +11,8 @@
 #include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/DeviceServicesSetup.h"
+#include "app/FrameTimeStats.h"
+#include "app/PeakMemory.h"
 #include "app/QuitSignal.h"
 #include "app/RunSummary.h"
 #include "app/WindowStart.h"
@@ -147,6 +149,7 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
     // Standing in for the window build, the loop keeps real time instead of running flat out.
     const bool realTime = !_options.headless;
     auto nextFrame = std::chrono::steady_clock::now();
+    FrameTimeStats frameTimes;
     while (!runtime.QuitRequested() && !quitSignal.Raised()) {
         if (_options.seconds && Engine::Time::GameTime() >= *_options.seconds) break;
         // Headless, a background answer lands in the frame after its request, however slow the network.
@@ -155,9 +158,13 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
         if (_options.runs && Assets::MainGame::RunTally::Runs() >= *_options.runs) break;
         if (window) {
             window->Frame(runtime);
+            if (const auto work = window->LastFrameWork()) frameTimes.Record(*work);
             continue;
         }
+        const auto stepStart = std::chrono::steady_clock::now();
         runtime.Step(_options.frameTime);
+        frameTimes.Record(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count());
         if (realTime) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<float>(_options.frameTime));
@@ -185,6 +192,8 @@ int GameApp::RunHeadless(const std::optional<Engine::InputScript>& script, Rende
         fields.frames = Engine::Time::FrameCount();
         fields.game_seconds = Engine::Time::GameTimePrecise();
         fields.wall_seconds = wall;
+        fields.frame_ms = frameTimes.Summary();
+        fields.peak_rss_mb = PeakMemory::ResidentMegabytes();
         std::cout << RunSummary(fields).ToJson() << '\n';
     }
     return code;

@@ -38,6 +38,13 @@ std::string RunSummary::ToJson() const {
                                    f.runs, f.wins, f.losses, f.stage, Number(f.coins, "{}"), f.frames);
     json += fmt::format(R"("game_seconds":{},"wall_seconds":{})", Number(f.game_seconds, "{:.3f}"),
                         Number(f.wall_seconds, "{:.3f}"));
+    if (f.frame_ms) {
+        const FrameTimeStats::Percentiles& ms = *f.frame_ms;
+        json +=
+            fmt::format(R"(,"frame_ms":{{"p50":{},"p90":{},"p99":{},"max":{}}})", Number(ms.p50, "{:.3f}"),
+                        Number(ms.p90, "{:.3f}"), Number(ms.p99, "{:.3f}"), Number(ms.max, "{:.3f}"));
+    }
+    if (f.peak_rss_mb) json += fmt::format(R"(,"peak_rss_mb":{})", Number(*f.peak_rss_mb, "{:.1f}"));
     for (const auto& [name, value] : f.extras)
         json += fmt::format(",{}:{}", Quoted(name), Number(value, "{}"));
     return json + "}";

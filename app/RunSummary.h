@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "app/FrameTimeStats.h"
 
 namespace App {
 
@@ -19,6 +22,9 @@ class RunSummary {
         std::int64_t frames = 0;
         double game_seconds = 0.0;
         double wall_seconds = 0.0;
+        // Written after the fixed ones when known; frame times as "frame_ms":{"p50":..,"p90":..,...}.
+        std::optional<FrameTimeStats::Percentiles> frame_ms;
+        std::optional<double> peak_rss_mb;
         // Further figures, by name, after the fixed ones.
         std::vector<std::pair<std::string, double>> extras;
     };

@@ -4,19 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
-
-#include <glm/geometric.hpp>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
-#include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/util/Random.h"
 #include "progress/UserData.h"
-#include "stage_construction/field/FieldObjectMarker.h"
 #include "stage_play/enemy/Enemy.h"
 #include "stage_play/runner/Player.h"
 #include "stage_play/scene/FloorTemplate.h"
@@ -27,7 +24,6 @@
 namespace App {
 
 using Assets::MainGame::InGame::Enemies::Enemy;
-using Assets::MainGame::InGame::FieldObjects::FieldObjectMarker;
 using Assets::MainGame::InGame::Players::Player;
 using Assets::MainGame::InGame::Soldiers::Soldier;
 using Assets::MainGame::InGame::Stages::GoalFightEstimate;
@@ -45,37 +41,27 @@ constexpr std::array<const char*, 4> BUTTONS = {"CloseButton", "GetCoinButton", 
 // The launch buttons, strongest soldiers first: they outlast more stomps, so each of their hits costs less.
 constexpr std::array<const char*, 4> LAUNCH_BUTTONS = {"LaunchButton4", "LaunchButton3", "LaunchButton2",
                                                        "LaunchButton1"};
-// Keep this much clear of a hazard's edge, and this much inside a gate's.
-constexpr float HAZARD_MARGIN = 0.15f;
-constexpr float GATE_MARGIN = -0.1f;
-
-// How far an object's collider reaches to each side along the runner's right axis.
-float HalfWidthAlong(const Engine::GameObject& object, const Vector3& right) {
-    float half = 0.f;
-    for (const Engine::Collider* collider : object.GetComponentsInChildren<Engine::Collider>()) {
-        const Vector3 extents = collider->Bounds().Extents();
-        half = std::max(half, std::abs(right.x) * extents.x + std::abs(right.z) * extents.z);
-    }
-    return half;
-}
+// What a floor's year is worth to the plan beside the damage its soldiers deal: far less than a soldier.
+constexpr double YEAR_WORTH = 1e-3;
 
 }  // namespace
 
 AutoplayBot::AutoplayBot(Mode mode) : _mode(mode) {
     const InGameSettings settings = InGameSettings::LoadAsset();
     std::vector<GoalFightEstimate::SoldierRow> soldiers;
-    std::vector<RunReport::SoldierRow> rows;
-    for (const SoldierData& row : settings.SoldierSettings->Datas) {
-        soldiers.push_back({row.hp, row.atk});
-        rows.push_back({row.hp, row.atk});
-    }
-    _report.emplace(std::move(rows));
+    for (const SoldierData& row : settings.SoldierSettings->Datas) soldiers.push_back({row.hp, row.atk});
     const auto tower = settings.TowerSettings;
     _fight.emplace([tower](std::int32_t years) { return tower->FindModelRank(years); }, soldiers,
                    Assets::MainGame::Scene::FloorTemplate::SOLDIERS_PER_FLOOR);
     const auto enemy = settings.EnemySettings;
     _planner.emplace([this, enemy](const TowerEstimate& estimate) {
-        return _fight->Damage(estimate, enemy->AtkAtStage(User::Data::StageID));
+        // Years that raise no rank yet still bring the next rank nearer: they break ties.
+        double years = 0.0;
+        for (const std::int32_t floorYears : estimate.Years()) years += floorYears;
+        return _fight->Damage(estimate, enemy->AtkAtStage(User::Data::StageID)) + YEAR_WORTH * years;
+    });
+    _report.emplace([this, enemy](int level) {
+        return _fight->SoldierDamage(level, enemy->AtkAtStage(User::Data::StageID));
     });
 }
 
@@ -91,7 +77,8 @@ bool AutoplayBot::PressButtons(InputEventSink& sink) {
         if (--_tapFramesLeft == 0) Lift(sink);
         return true;
     }
-    if (++_framesSincePress < PRESS_GAP_FRAMES) return false;
+    // A glance at the screen's buttons every few frames, as a person's eye would.
+    if (++_framesSincePress < _pressGap || _framesSincePress % BUTTON_LOOK_FRAMES != 0) return false;
     const std::vector<Engine::Button::PressPoint> shown = Engine::Button::PressPoints();
     for (const char* name : BUTTONS) {
         const auto found =
@@ -105,8 +92,8 @@ bool AutoplayBot::PressButtons(InputEventSink& sink) {
 }
 
 std::optional<Vector2> AutoplayBot::ChooseLaunch(const std::vector<Engine::Button::PressPoint>& shown) {
-    // Two groups at the giant at a time: the stomp fells every soldier near the one it lands on, so a crowd
-    // dies together, while a lone group leaves the giant idle between its death and the next arrival.
+    // Three groups at the giant at a time: the stomp fells every soldier near the one it lands on, so one
+    // crowd dies together, while fewer groups leave the giant walking on between a death and an arrival.
     if (GameParams::State::Inst.Phase == GameParams::Phase::GOAL_GAME_PLAY) {
         int fighting = 0;
         for (const Soldier* soldier : Engine::GameObject::FindObjectsOfType<Soldier>())
@@ -133,39 +120,24 @@ bool AutoplayBot::Tap(InputEventSink& sink, const Vector2 point) {
     _fingerDown = true;
     _tapFramesLeft = TAP_FRAMES;
     _framesSincePress = 0;
+    // A person's taps are never frame-exact; the goal fight is sensitive to when each group leaves.
+    _pressGap = PRESS_GAP_FRAMES + Engine::Random::Range(0, PRESS_JITTER_FRAMES + 1);
     return true;
-    return false;
 }
 
-float AutoplayBot::LookAhead() const {
+float AutoplayBot::LookAhead() {
     const Player* runner = Player::Inst.Get();
     const Engine::Transform& frame = runner->GetTransform();
-    const Vector3 origin = frame.Position();
-    const Vector3 forward = frame.Forward();
-    const Vector3 right = frame.Right();
-    float runnerHalf = 0.f;
     std::vector<std::int32_t> years;
-    for (const auto& floor : runner->FloorList()) {
-        if (!floor) continue;
-        years.push_back(floor->GetLevelStatus().NowLevel());
-        runnerHalf = std::max(runnerHalf, HalfWidthAlong(floor->GetGameObject(), right));
-    }
-    std::vector<SeenObject> seen;
-    for (const FieldObjectMarker* marker : Engine::GameObject::FindObjectsOfType<FieldObjectMarker>()) {
-        const Engine::GameObject& object = marker->GetGameObject();
-        const Vector3 to = object.GetTransform().Position() - origin;
-        SeenObject item;
-        item.kind = marker->GetKind();
-        item.ahead = glm::dot(to, forward);
-        item.side = glm::dot(to, right);
-        item.gateType = marker->GetGateType();
-        item.value = marker->BuffValue();
-        const float margin = item.kind == SeenObject::Kind::GATE ? GATE_MARGIN : HAZARD_MARGIN;
-        item.reach = HalfWidthAlong(object, right) + runnerHalf + margin;
-        seen.push_back(item);
-    }
-    const TowerEstimate tower(years, runner->NowLevel());
-    return _planner->Choose(tower, seen, _offset);
+    for (const auto& floor : runner->FloorList())
+        if (floor) years.push_back(floor->GetLevelStatus().NowLevel());
+    // Every floor is a copy of one template: the top one tells how wide the tower is.
+    if (!_floorExtents && !runner->FloorList().empty() && runner->FloorList().front())
+        _floorExtents = RoadView::Extents(runner->FloorList().front()->GetGameObject());
+    const float runnerHalf = RoadView::HalfWidthAlong(_floorExtents.value_or(Vector3(0.f)), frame.Right());
+    const std::vector<SeenObject> seen =
+        _road.Seen(frame.Position(), frame.Forward(), frame.Right(), runnerHalf);
+    return _planner->Choose(TowerEstimate(years, runner->NowLevel()), seen, _offset);
 }
 
 void AutoplayBot::Steer(InputEventSink& sink) {
@@ -200,6 +172,17 @@ RunReport::Counts AutoplayBot::SoldiersLeft() {
     return counts;
 }
 
+RunReport::Counts AutoplayBot::SoldiersStanding() {
+    RunReport::Counts counts{};
+    for (const Soldier* soldier : Engine::GameObject::FindObjectsOfType<Soldier>()) {
+        const int level = soldier->Level();
+        if (!soldier->IsDead() && soldier->GetGameObject().ActiveInHierarchy() && level >= 1 &&
+            level <= static_cast<int>(counts.size()))
+            ++counts[static_cast<std::size_t>(level - 1)];
+    }
+    return counts;
+}
+
 void AutoplayBot::ReportPhase() {
     const GameParams::Phase phase = GameParams::State::Inst.Phase;
     if (phase == _lastPhase) return;
@@ -211,13 +194,15 @@ void AutoplayBot::ReportPhase() {
     const float hpMax = giant != nullptr ? giant->HPMax() : 0.f;
     if (phase == GameParams::Phase::PLAY) {
         _atGoal = {};
+        _road.Forget();
     } else if (phase == GameParams::Phase::GOAL_GAME_START && runner != nullptr) {
         _atGoal = SoldiersLeft();
         Engine::Debug::Log(_report->GoalLine(User::Data::StageID,
                                              static_cast<int>(runner->FloorList().size()), _atGoal, hpMax));
     } else if (wasRunning && (phase == GameParams::Phase::RESULT || phase == GameParams::Phase::Title)) {
-        Engine::Debug::Log(_report->ResultLine(User::Data::StageID, giant != nullptr && hp <= 0.f, _atGoal,
-                                               SoldiersLeft(), hp, hpMax));
+        const bool won = giant != nullptr && hp <= 0.f;
+        Engine::Debug::Log(_report->ResultLine(User::Data::StageID, won, _atGoal, SoldiersLeft(),
+                                               won ? SoldiersStanding() : RunReport::Counts{}, hp, hpMax));
     }
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace App {
 
@@ -12,27 +12,26 @@ class RunReport {
   public:
     // Soldiers of levels 1 to 4: how many of each a tower brings, or leaves unlaunched.
     using Counts = std::array<int, 4>;
-    struct SoldierRow {
-        float hp;
-        float atk;
-    };
+    // The damage one soldier of a level (1 to 4) is worth against this run's giant.
+    using Worth = std::function<double(int level)>;
 
-    explicit RunReport(std::vector<SoldierRow> soldiers) : _soldiers(std::move(soldiers)) {}
+    explicit RunReport(Worth worth) : _worth(std::move(worth)) {}
 
-    // The tower's strength over the strength the giant took to fell: above 1 a win with that much to spare.
-    // A soldier's strength is its hit points times its damage: how long it lasts times how hard it hits.
-    // A lost fight gives the share of the giant's hit points taken; a tower lost on the road gives 0.
-    double Margin(const Counts& atGoal, const Counts& unlaunched, float giantHp, float giantHpMax) const;
+    // The worth of the soldiers the tower brought over the worth of those the giant felled before it fell:
+    // above 1 a win with that much to spare (at least one soldier counts as lost). A lost fight gives the
+    // share of the giant's hit points taken, a tower lost on the road 0.
+    double Margin(const Counts& atGoal, const Counts& unlaunched, const Counts& standing, float giantHp,
+                  float giantHpMax) const;
 
-    // The lines, for one run.
+    // The lines, for one run; the goal line adds what the soldiers are worth over the giant's hit points.
     std::string GoalLine(int stage, int floors, const Counts& atGoal, float giantHpMax) const;
-    std::string ResultLine(int stage, bool won, const Counts& atGoal, const Counts& unlaunched, float giantHp,
-                           float giantHpMax) const;
+    std::string ResultLine(int stage, bool won, const Counts& atGoal, const Counts& unlaunched,
+                           const Counts& standing, float giantHp, float giantHpMax) const;
 
   private:
-    double Strength(const Counts& counts) const;
+    double WorthOf(const Counts& counts) const;
 
-    std::vector<SoldierRow> _soldiers;
+    Worth _worth;
 };
 
 }  // namespace App

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace App {
 
@@ -54,11 +55,30 @@ void SteeringPlanner::Apply(TowerEstimate& tower, const SeenObject& object) {
     }
 }
 
-double SteeringPlanner::RowScore(TowerEstimate tower, const std::vector<SeenObject>& row,
-                                 float offset) const {
+TowerEstimate SteeringPlanner::Pass(const TowerEstimate& tower, const std::vector<SeenObject>& row,
+                                    float offset) const {
+    TowerEstimate after = tower;
+    std::vector<const SeenObject*> gates;
     for (const SeenObject& object : row) {
-        if (std::abs(offset - object.side) < object.reach) Apply(tower, object);
+        if (std::abs(offset - object.side) >= object.reach) continue;
+        if (object.kind == SeenObject::Kind::GATE) {
+            gates.push_back(&object);
+        } else {
+            Apply(after, object);
+        }
     }
+    // Only the first gate of a pair touched acts, and which one the tower touches first when it reaches
+    // both is hard to tell: count on the worse.
+    std::optional<TowerEstimate> worst;
+    for (const SeenObject* gate : gates) {
+        TowerEstimate taken = after;
+        Apply(taken, *gate);
+        if (!worst || Judge(taken) < Judge(*worst)) worst = taken;
+    }
+    return worst.value_or(after);
+}
+
+double SteeringPlanner::Judge(const TowerEstimate& tower) const {
     // A lost tower is worse than any standing one.
     return tower.Lost() ? -std::numeric_limits<double>::max() : _score(tower);
 }
@@ -76,14 +96,9 @@ float SteeringPlanner::Choose(const TowerEstimate& tower, const std::vector<Seen
     const int steps = static_cast<int>(std::round(2.f * MAX_OFFSET / STEP));
     for (int i = 0; i <= steps; ++i) {
         const float offset = -MAX_OFFSET + STEP * static_cast<float>(i);
-        double second = 0.0;
-        if (rows.size() > 1) {
-            TowerEstimate after = tower;
-            for (const SeenObject& object : rows[0])
-                if (std::abs(offset - object.side) < object.reach) Apply(after, object);
-            second = RowScore(after, rows[1], offset);
-        }
-        candidates.push_back({offset, RowScore(tower, rows[0], offset), second});
+        const TowerEstimate after = Pass(tower, rows[0], offset);
+        const double second = rows.size() > 1 ? Judge(Pass(after, rows[1], offset)) : 0.0;
+        candidates.push_back({offset, Judge(after), second});
     }
     const auto same = [](double a, double b) {
         return std::abs(a - b) <= EQUAL * std::max(1.0, std::abs(a));

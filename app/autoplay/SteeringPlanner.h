@@ -31,8 +31,11 @@ class SteeringPlanner {
 
   private:
     static void Apply(Assets::MainGame::InGame::Stages::TowerEstimate& tower, const SeenObject& object);
-    double RowScore(Assets::MainGame::InGame::Stages::TowerEstimate tower, const std::vector<SeenObject>& row,
-                    float offset) const;
+    // The tower after a row passed at an offset.
+    Assets::MainGame::InGame::Stages::TowerEstimate Pass(
+        const Assets::MainGame::InGame::Stages::TowerEstimate& tower, const std::vector<SeenObject>& row,
+        float offset) const;
+    double Judge(const Assets::MainGame::InGame::Stages::TowerEstimate& tower) const;
 
     Score _score;
 };

@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+Component::Component(const Component& other)
+    : Object(other), _enabled(other._enabled), _takesContacts(other._takesContacts) {}
 
 Component::~Component() {
     if (_registered && Runtime::Exists()) Runtime::Current().Registry().Remove(*this);
@@ -47,6 +48,7 @@ void Component::RefreshLive() {
     const bool live = _awake && _enabled && _gameObject->IsLive();
     if (live == _live) return;
     _live = live;
+    if (live && !_started) Runtime::Current()._startsDue = true;
     if (live) {
         HookGuard::Invoke(*this, "OnEnable", [this] { OnEnable(); });
     } else {

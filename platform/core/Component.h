@@ -122,6 +122,8 @@ class Component : public Object {
     bool _awake = false;
     bool _started = false;
     bool _live = false;
+    // Its type has its own trigger or collision hooks; set when it is added or copied.
+    bool _takesContacts = false;
     // Hooks left at the base version mark themselves here so the runtime stops calling them.
     std::uint8_t _unusedHooks = 0;
     std::array<int, ComponentList::SLOT_COUNT> _listSlots{-1, -1, -1, -1};

@@ -55,6 +55,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(Scene* scene, CloneMap& map) c
         map[component.get()] = copy.get();
         copy->_gameObject = clone.get();
         copy->_attachOrder = ComponentRegistry::NextOrder();
+        if (copy->_takesContacts) ++clone->_contactListeners;
         clone->_components.push_back(std::move(copy));
     }
     for (const auto& child : _children) {
@@ -127,6 +128,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._gameObject = this;
     attached._attachOrder = ComponentRegistry::NextOrder();
+    if (attached._takesContacts) ++_contactListeners;
     _components.push_back(std::move(component));
     if (_scene != nullptr) ComponentRegistry::Current().Add(attached);
     attached.RefreshLive();
@@ -235,6 +237,7 @@ void GameObject::RemoveComponent(Component& component) {
     if (at == _components.end()) return;
     std::unique_ptr<Component> removed = std::move(*at);
     _components.erase(at);
+    if (removed->_takesContacts) --_contactListeners;
 }
 
 std::vector<GameObject*> GameObject::Children() const {

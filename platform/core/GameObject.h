@@ -65,6 +65,7 @@ class GameObject final : public Object {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        component->_takesContacts = TAKES_CONTACTS<T>;
         Attach(std::move(component));
         return added;
     }
@@ -77,6 +78,8 @@ class GameObject final : public Object {
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // One of its components has trigger or collision hooks of its own: contacts here can be heard.
+    bool HasContactListener() const { return _contactListeners > 0; }
 
     std::vector<GameObject*> Children() const;
 
@@ -111,6 +114,15 @@ class GameObject final : public Object {
     void ForEachInTree(bool includeInactive, Visit&& visit) const;
     template <class T>
     static T* AsFound(Component* component);
+    // A type that keeps all four contact hooks of the base names them as the base's (an override is
+    // its own, or out of reach here when protected).
+    template <class T>
+    static constexpr bool TAKES_CONTACTS = !requires {
+        requires std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+        requires std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+        requires std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
+        requires std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)>;
+    };
 
     std::string _name;
     Transform _transform;
@@ -122,6 +134,7 @@ class GameObject final : public Object {
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    int _contactListeners = 0;
 };
 
 template <class Visit>

@@ -180,7 +180,9 @@ void Runtime::RunPhysicsSteps() {
 }
 
 void Runtime::RunStarts() {
-    if (_pendingStart.empty()) return;
+    // Components that wait for their first frame while disabled would only be put back in line.
+    if (!_startsDue) return;
+    _startsDue = false;
     std::vector<Handle<Component>> pending;
     pending.swap(_pendingStart);
     for (auto& handle : pending) {
@@ -219,6 +221,7 @@ void Runtime::SendApplicationQuit() {
 void Runtime::Register(Component& component) {
     for (ComponentList* list : {&_all, &_updates, &_lateUpdates, &_fixedUpdates}) list->Add(component);
     _pendingStart.emplace_back(&component);
+    _startsDue = true;
 }
 
 void Runtime::Unregister(Component& component) {

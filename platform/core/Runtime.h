@@ -119,6 +119,8 @@ class Runtime {
     ComponentList _lateUpdates{ComponentList::LATE_UPDATE};
     ComponentList _fixedUpdates{ComponentList::FIXED_UPDATE};
     std::vector<Handle<Component>> _pendingStart;
+    // Set when a component joins the line for its first frame or one in it becomes live.
+    bool _startsDue = false;
     double _physicsAccumulator = 0.0;
     std::vector<std::shared_ptr<ObjectToken>> _pendingDestroy;
     std::vector<DelayedDestroy> _delayedDestroy;

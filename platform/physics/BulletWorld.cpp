@@ -42,6 +42,12 @@ class PairFilter : public btOverlapFilterCallback {
     }
 };
 
+// Pairs nobody would hear of keep their broadphase overlap but skip the narrow phase.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (!ProxyTag::Heard(TagOf(pair.m_pProxy0), TagOf(pair.m_pProxy1))) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 class BroadphaseRay : public btBroadphaseRayCallback {
   public:
     BroadphaseRay(const btVector3& from, const btVector3& to, BulletWorld::RayVisitor& visitor)
@@ -100,6 +106,7 @@ BulletWorld::BulletWorld()
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get())) {
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
+    _dispatcher->setNearCallback(NearCallback);
     // Static objects sleep; their bounds are refreshed when they move, not every step.
     _world->setForceUpdateAllAabbs(false);
     _world->setGravity(btVector3(0.f, 0.f, 0.f));
@@ -155,6 +162,8 @@ void BulletWorld::CollectContacts(std::vector<FoundContact>& found) const {
         if (points == 0) continue;
         const ProxyTag& tagA = TagOf(manifold->getBody0());
         const ProxyTag& tagB = TagOf(manifold->getBody1());
+        // Points left from before its listener went are stale.
+        if (!ProxyTag::Heard(tagA, tagB)) continue;
         const bool trigger = tagA.trigger || tagB.trigger;
         const float limit = trigger ? -TRIGGER_DEPTH : CONTACT_OFFSET;
         for (int j = 0; j < points; ++j) {

@@ -24,6 +24,12 @@ struct ProxyTag {
     // Whether a pair can report anything: a trigger with a body on either side, or solids with a
     // dynamic body among them. Parts of one body never pair.
     static bool Interact(const ProxyTag& a, const ProxyTag& b);
+    // Whether this step's contact of the pair can matter: a solid pair moves bodies, a trigger pair
+    // only tells components, so it needs one that listens on either side.
+    static bool Heard(const ProxyTag& a, const ProxyTag& b);
+
+  private:
+    bool HasListener() const;
 };
 
 }  // namespace Engine

@@ -137,6 +137,7 @@ void GameWindow::Frame(Engine::Runtime& runtime) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event, runtime);
     if (_paused) {
+        _lastFrameWork.reset();
         _renderer->Draw();
         std::this_thread::sleep_until(start + PAUSED_INTERVAL);
         return;
@@ -154,7 +155,8 @@ void GameWindow::Frame(Engine::Runtime& runtime) {
     const int steps = std::max(1, static_cast<int>((_unstepped + STEP_JITTER) / step));
     for (int i = 1; i <= steps; ++i) runtime.Step(_settings.stepTime, i == steps);
     _unstepped -= steps * step;
-    _renderer->RecordFrameTime(std::chrono::duration<double>(Clock::now() - workStart).count());
+    _lastFrameWork = std::chrono::duration<double>(Clock::now() - workStart).count();
+    _renderer->RecordFrameTime(*_lastFrameWork);
     if (!_audioOpened) OpenAudio();
     PaceFrame();
 }

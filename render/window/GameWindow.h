@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -41,6 +42,8 @@ class GameWindow {
     // One frame in real time: events, then as many fixed runtime steps as the real time since the last
     // frame holds (at most a few), drawing the last (while paused, only a redraw), paced to the display.
     void Frame(Engine::Runtime& runtime);
+    // Seconds the last frame spent stepping and drawing, pacing left out; none when it was held.
+    std::optional<double> LastFrameWork() const { return _lastFrameWork; }
     // The last frame's picture as a PNG; false (with the reason in the log) when it cannot be written.
     bool WriteScreenshot(const std::filesystem::path& path);
 
@@ -80,6 +83,7 @@ class GameWindow {
     bool _audioOpened = false;
     // Real time not yet stepped, in seconds.
     double _unstepped = 0.0;
+    std::optional<double> _lastFrameWork;
     std::unordered_map<long long, int> _fingers;
 };
 

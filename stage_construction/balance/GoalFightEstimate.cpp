@@ -9,21 +9,16 @@ namespace Assets::MainGame::InGame::Stages {
 GoalFightEstimate::GoalFightEstimate(RankOf rankOf, std::vector<SoldierRow> soldiers, int soldiersPerFloor)
     : _rankOf(std::move(rankOf)), _soldiers(std::move(soldiers)), _soldiersPerFloor(soldiersPerFloor) {}
 
+double GoalFightEstimate::SoldierDamage(int rank, float enemyAtk) const {
+    const SoldierRow& soldier = _soldiers.at(static_cast<std::size_t>(rank - 1));
+    const double stomps = std::max(1.0, std::ceil(static_cast<double>(soldier.hp) / enemyAtk));
+    return static_cast<double>(soldier.atk) * (HITS_PER_STOMP * stomps - HITS_LOST_ARRIVING);
+}
+
 double GoalFightEstimate::Damage(const TowerEstimate& tower, float enemyAtk) const {
-    std::vector<int> soldiersOfRank(_soldiers.size(), 0);
-    for (std::int32_t years : tower.Years()) {
-        soldiersOfRank.at(static_cast<std::size_t>(_rankOf(years) - 1)) += _soldiersPerFloor;
-    }
     double damage = 0.0;
-    double stomps = 0.0;
-    for (std::size_t rank = 0; rank < _soldiers.size(); ++rank) {
-        const SoldierRow& soldier = _soldiers[rank];
-        const double stompsPerGroup = std::max(1.0, std::ceil(static_cast<double>(soldier.hp) / enemyAtk));
-        for (int left = soldiersOfRank[rank]; left > 0; left -= LAUNCH_GROUP) {
-            stomps += stompsPerGroup;
-            damage += static_cast<double>(soldier.atk) * std::min(left, LAUNCH_GROUP) * stomps;
-        }
-    }
+    for (std::int32_t years : tower.Years())
+        damage += _soldiersPerFloor * SoldierDamage(_rankOf(years), enemyAtk);
     return damage;
 }
 

@@ -55,6 +55,27 @@ TEST(RunSummary, WritesEveryFieldAndNullForWhatIsNotFinite) {
     }
 }
 
+TEST(RunSummary, FrameTimesAndPeakMemoryFollowTheFixedFields) {
+    RunSummary::Fields fields;
+    fields.frame_ms = App::FrameTimeStats::Percentiles{0.5, 0.75, 2.0, 9.25};
+    fields.peak_rss_mb = 64.5;
+    fields.extras = {{"more", 1.0}};
+    const auto json = nlohmann::ordered_json::parse(RunSummary(fields).ToJson());
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"runs", "wins", "losses", "stage", "coins", "frames", "game_seconds",
+                                        "wall_seconds", "frame_ms", "peak_rss_mb", "more"}));
+    EXPECT_EQ(json["frame_ms"],
+              nlohmann::ordered_json::parse(R"({"p50":0.5,"p90":0.75,"p99":2.0,"max":9.25})"));
+    EXPECT_EQ(json["peak_rss_mb"], 64.5);
+
+    RunSummary::Fields unknown;
+    const auto bare = nlohmann::json::parse(RunSummary(unknown).ToJson());
+    EXPECT_FALSE(bare.contains("frame_ms"));
+    EXPECT_FALSE(bare.contains("peak_rss_mb"));
+}
+
 TEST(RunSummary, TheGameReportsAnOverflowingStoreAsItReadsIt) {
     const TestSupport::TempDir data;
     {
@@ -76,9 +97,16 @@ TEST(RunSummary, TheGameReportsAnOverflowingStoreAsItReadsIt) {
     const int code = App::GameApp::Main(7, const_cast<char**>(argv));
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
-    const std::string line = out.substr(out.rfind('{'));
+    const std::string line = out.substr(out.rfind("{\"runs\""));
     ASSERT_TRUE(nlohmann::json::accept(line)) << out;
     const auto json = nlohmann::json::parse(line);
     EXPECT_EQ(json["coins"], nullptr) << line;
     EXPECT_EQ(json["stage"], 5) << line;
+    // The run's own figures come along; their sizes depend on the machine.
+    const auto& ms = json["frame_ms"];
+    ASSERT_TRUE(ms.is_object()) << line;
+    EXPECT_LE(ms["p50"].get<double>(), ms["p90"].get<double>()) << line;
+    EXPECT_LE(ms["p90"].get<double>(), ms["p99"].get<double>()) << line;
+    EXPECT_LE(ms["p99"].get<double>(), ms["max"].get<double>()) << line;
+    EXPECT_GT(json["peak_rss_mb"].get<double>(), 0.0) << line;
 }

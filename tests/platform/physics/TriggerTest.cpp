@@ -239,3 +239,18 @@ TEST_F(Triggers, NothingOutlivesTheWorld) {
     StepPhysics();
     // The fixture's runtime tears every scene down next; the sanitizer build watches for what is left.
 }
+
+TEST_F(Triggers, OverlapsOfObjectsWithoutListenersAreHeardOnceAListenerJoins) {
+    GameObject& gate = Box("gate", {0.f, 0.f, 0.f}, VECTOR3_ONE, true);
+    Body(Box("runner", {0.2f, 0.f, 0.f}, VECTOR3_ONE, true), true);
+    StepPhysics(3);
+    EXPECT_TRUE(log.empty());
+    auto& recorder = gate.AddComponent<ContactRecorder>(&log, "gate");
+    EXPECT_EQ(StepAndTake(), (Log{"gate.Enter(runner)"}));
+    EXPECT_EQ(StepAndTake(), (Log{"gate.Stay(runner)"}));
+    DestroyImmediate(&recorder);
+    StepPhysics(3);
+    EXPECT_TRUE(log.empty());
+    gate.AddComponent<ContactRecorder>(&log, "gate");
+    EXPECT_EQ(StepAndTake(), (Log{"gate.Enter(runner)"}));
+}

@@ -60,16 +60,19 @@ TEST(RunEstimate, GoodTakesTheBetterGateAndMissesHazardsCarelessTheOpposite) {
     EXPECT_EQ(run.Careless(strength).Years(), Years({1}));
 }
 
-TEST(GoalFightEstimate, CountsHitsBetweenStompsWeakestFirst) {
+TEST(GoalFightEstimate, AddsUpTheHitsEachSoldierLandsWhileItStands) {
     const GoalFightEstimate fight([](std::int32_t years) { return years >= 20 ? 2 : 1; },
                                   {{10.f, 2.f}, {20.f, 4.f}}, 3);
     TowerEstimate tower;
     tower.FloorGate(1.f);
     tower.LevelGate(19.f);
     tower.FloorGate(1.f);
-    // One floor of rank 1 (three soldiers), two of rank 2 (six): groups of three, felled in 1, 2, 2 stomps.
-    EXPECT_DOUBLE_EQ(fight.Damage(tower, 10.f), 3 * 2.0 * 1 + 3 * 4.0 * 3 + 3 * 4.0 * 5);
-    // A stronger stomp fells every group at once.
-    EXPECT_DOUBLE_EQ(fight.Damage(tower, 25.f), 3 * 2.0 * 1 + 3 * 4.0 * 2 + 3 * 4.0 * 3);
-    EXPECT_DOUBLE_EQ(fight.Damage(TowerEstimate(), 10.f), 3 * 2.0);
+    // A stomp of 10: rank 1 falls to the first stomp, rank 2 takes two.
+    const double oneStomp = GoalFightEstimate::HITS_PER_STOMP - GoalFightEstimate::HITS_LOST_ARRIVING;
+    const double twoStomps = 2 * GoalFightEstimate::HITS_PER_STOMP - GoalFightEstimate::HITS_LOST_ARRIVING;
+    const double rank1 = 2.0 * oneStomp;
+    EXPECT_DOUBLE_EQ(fight.Damage(tower, 10.f), 3 * rank1 + 6 * 4.0 * twoStomps);
+    // A stomp above every soldier's hit points fells each at once.
+    EXPECT_DOUBLE_EQ(fight.Damage(tower, 25.f), 3 * rank1 + 6 * 4.0 * oneStomp);
+    EXPECT_DOUBLE_EQ(fight.Damage(TowerEstimate(), 10.f), 3 * rank1);
 }

@@ -13,11 +13,14 @@
 
 class AuthoredRun : public RunFixture {};
 
-TEST_F(AuthoredRun, TheFirstStageTakenOnItsLeftGatesIsWonAndRecorded) {
-    // Left all the way: +2, +1, +4 and +2 floors and 85 more years, so ten floors of rank 3 reach the goal.
-    std::string script = "at 3 press StartControl\nat 3.2 down 200 960\nat 33 up\n";
+TEST_F(AuthoredRun, TheFirstStageTakenOnItsBetterGatesIsWonAndRecorded) {
+    // Left but for the second and the seventh pair: +3, +3, +4 and +2 floors and 120 more years, so
+    // thirteen floors of rank 4 reach the goal.
+    std::string script =
+        "at 3 press StartControl\nat 3.2 down 200 960\nat 6.75 move 880 960\n"
+        "at 9.25 move 200 960\nat 19.25 move 880 960\nat 21.75 move 200 960\nat 33 up\n";
     for (int second = 34; second <= 70; ++second)
-        script += "at " + std::to_string(second) + " press LaunchButton3\n";
+        script += "at " + std::to_string(second) + " press LaunchButton4\n";
     script += "at 74 press GetCoinButton\n";
     Engine::Input::Service().AddSource(std::make_unique<Engine::InputScriptPlayer>(
         Engine::InputScript::Parse(script), Engine::ScriptClock::GameTime, Engine::Button::FindPressPoint));

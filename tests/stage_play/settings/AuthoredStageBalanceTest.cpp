@@ -1,4 +1,5 @@
-// The authored stages against the authored tuning: a good run wins through stage 45, a careless one loses.
+// The authored stages against the authored tuning: through the first cycle and the wrap back to the first
+// stage a good run wins with room to spare but not many times over, and a careless one loses from stage 3.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,15 +15,16 @@ using namespace Assets::MainGame::InGame::Stages;
 
 namespace {
 
-// The estimate counts the soldiers of every floor model, and a good run's count must beat the giant by
-// a quarter to leave room for what the count leaves out (walking, timing, the stomp's reach).
+// The estimate is fitted to the bot's real fights; a good run's damage must beat the giant by a fifth to
+// leave room for what it leaves out, and stay within a few times the giant so that the fight matters.
 constexpr int SOLDIERS_PER_FLOOR = Assets::MainGame::Scene::FloorTemplate::SOLDIERS_PER_FLOOR;
-constexpr double GOOD_MARGIN = 1.25;
-constexpr int WINNABLE_THROUGH = 45;
+constexpr double GOOD_MARGIN = 1.2;
+constexpr double MOST_MARGIN = 3.5;
+constexpr int CARELESS_LOSES_FROM = 3;
 
 }  // namespace
 
-TEST(AuthoredStageBalance, GoodRunsWinThroughStageFortyFiveAndCarelessRunsLose) {
+TEST(AuthoredStageBalance, GoodRunsWinTheFirstCycleAndTheWrapCarelessRunsLose) {
     Engine::Resources::SetRoot(std::filesystem::path(TR_SOURCE_DIR) / "assets");
     const InGameSettings settings = InGameSettings::LoadAsset();
     const StageDatabase catalogue = StageCatalogueReader::Load(Engine::Resources::PathOf("stages"));
@@ -33,13 +35,15 @@ TEST(AuthoredStageBalance, GoodRunsWinThroughStageFortyFiveAndCarelessRunsLose) 
         SOLDIERS_PER_FLOOR);
     const EnemySettings& enemy = *settings.EnemySettings;
 
-    for (int stageNumber = 1; stageNumber <= WINNABLE_THROUGH; ++stageNumber) {
+    for (int stageNumber = 1; stageNumber <= catalogue.StageCount() + 1; ++stageNumber) {
         const RunEstimate run(catalogue.GetMainStage(catalogue.EntryIdFor(stageNumber)));
         const float atk = enemy.AtkAtStage(stageNumber);
         const auto damage = [&](const TowerEstimate& tower) { return fight.Damage(tower, atk); };
         const double hp = enemy.HpAtStage(stageNumber);
-        EXPECT_GE(damage(run.Good(damage)), GOOD_MARGIN * hp) << "stage " << stageNumber;
-        if (stageNumber <= catalogue.StageCount()) {
+        const double good = damage(run.Good(damage));
+        EXPECT_GE(good, GOOD_MARGIN * hp) << "stage " << stageNumber;
+        EXPECT_LE(good, MOST_MARGIN * hp) << "stage " << stageNumber;
+        if (stageNumber >= CARELESS_LOSES_FROM) {
             EXPECT_LT(damage(run.Careless(damage)), hp) << "stage " << stageNumber;
         }
     }
