@@ -7,8 +7,9 @@
 # 1 to STAGES per seed, starting from a saved game placed at that stage.
 #
 # The margin is the bot's own figure: for a win, what the soldiers the tower brought to the goal are worth
-# over what those it launched were worth (2.0: half of the tower felled the giant); for a loss, the share
-# of the giant's hit points taken.
+# over what those the giant felled were worth (2.0: the giant fell having taken half of the tower); for a
+# loss, the share of the giant's hit points taken. The worth is the damage the tower's soldiers could deal by the fight
+# model fitted to the bot's fights, over the giant's hit points, averaged over the good bot's runs.
 #
 # Usage: scripts/balance-report.sh [-s "SEEDS"] [-r RUNS] [-n STAGES] [-j JOBS] [-b BINARY]
 set -euo pipefail
@@ -48,7 +49,7 @@ play() {
   local count=$runs
   [ -n "$stage" ] && count=1
   "$binary" --headless --autoplay "$mode" --runs "$count" --seed "$seed" --data-dir "$dir" --verbose 2>&1 |
-    sed -n "s/.*autoplay result: /$mode /p" >"$dir.lines"
+    sed -n "s/.*autoplay \(goal\|result\): /$mode \1 /p" >"$dir.lines"
 }
 export -f play
 export runs
@@ -58,13 +59,16 @@ export runs
   for seed in $seeds; do for stage in $(seq 1 "$stages"); do echo "careless $seed $stage"; done; done
 } | xargs -P "$jobs" -L 1 bash -c 'play "$@"' _
 
-# Lines: MODE stage N won|lost giant HP/MAX margin M unlaunched ...
-cat "$work"/*.lines | awk -v stages="$stages" '
+# Lines, in the order each job played them:
+#   MODE goal stage N floors F soldiers A,B,C,D giant MAX worth W
+#   MODE result stage N won|lost giant HP/MAX margin M unlaunched A,B,C,D standing A,B,C,D
+cat "$work"/*.lines | awk '
+  $2 == "goal" { worth = $12; next }
   {
-    stage = $3; won = ($4 == "won"); margin = $8
+    stage = $4; won = ($5 == "won"); margin = $9
     if (stage > last) last = stage
     if ($1 == "good") {
-      goodRuns[stage]++; goodWins[stage] += won
+      goodRuns[stage]++; goodWins[stage] += won; worthSum[stage] += worth
       if (won) {
         sum[stage] += margin; wins[stage]++
         if (!(stage in low) || margin < low[stage]) low[stage] = margin
@@ -73,13 +77,15 @@ cat "$work"/*.lines | awk -v stages="$stages" '
     } else {
       carelessRuns[stage]++; carelessWins[stage] += won
     }
+    worth = 0
   }
   END {
-    printf "%-6s %-12s %-22s %-10s\n", "stage", "good wins", "good margin mean (min-max)", "careless wins"
+    printf "%-6s %-10s %-27s %-11s %s\n", "stage", "good wins", "good margin mean (min-max)", "good worth", "careless wins"
     for (s = 1; s <= last; s++) {
       good = goodRuns[s] ? sprintf("%d/%d", goodWins[s], goodRuns[s]) : "-"
       margin = wins[s] ? sprintf("%.2f (%.2f-%.2f)", sum[s] / wins[s], low[s], high[s]) : "-"
+      value = goodRuns[s] ? sprintf("%.2f", worthSum[s] / goodRuns[s]) : "-"
       careless = carelessRuns[s] ? sprintf("%d/%d", carelessWins[s], carelessRuns[s]) : "-"
-      printf "%-6d %-12s %-26s %-10s\n", s, good, margin, careless
+      printf "%-6d %-10s %-27s %-11s %s\n", s, good, margin, value, careless
     }
   }'

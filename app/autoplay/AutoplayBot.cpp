@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -93,8 +92,8 @@ bool AutoplayBot::PressButtons(InputEventSink& sink) {
 }
 
 std::optional<Vector2> AutoplayBot::ChooseLaunch(const std::vector<Engine::Button::PressPoint>& shown) {
-    // Two groups at the giant at a time: the stomp fells every soldier near the one it lands on, so a crowd
-    // dies together, while a lone group leaves the giant idle between its death and the next arrival.
+    // Three groups at the giant at a time: the stomp fells every soldier near the one it lands on, so one
+    // crowd dies together, while fewer groups leave the giant walking on between a death and an arrival.
     if (GameParams::State::Inst.Phase == GameParams::Phase::GOAL_GAME_PLAY) {
         int fighting = 0;
         for (const Soldier* soldier : Engine::GameObject::FindObjectsOfType<Soldier>())
@@ -173,6 +172,17 @@ RunReport::Counts AutoplayBot::SoldiersLeft() {
     return counts;
 }
 
+RunReport::Counts AutoplayBot::SoldiersStanding() {
+    RunReport::Counts counts{};
+    for (const Soldier* soldier : Engine::GameObject::FindObjectsOfType<Soldier>()) {
+        const int level = soldier->Level();
+        if (!soldier->IsDead() && soldier->GetGameObject().ActiveInHierarchy() && level >= 1 &&
+            level <= static_cast<int>(counts.size()))
+            ++counts[static_cast<std::size_t>(level - 1)];
+    }
+    return counts;
+}
+
 void AutoplayBot::ReportPhase() {
     const GameParams::Phase phase = GameParams::State::Inst.Phase;
     if (phase == _lastPhase) return;
@@ -190,8 +200,9 @@ void AutoplayBot::ReportPhase() {
         Engine::Debug::Log(_report->GoalLine(User::Data::StageID,
                                              static_cast<int>(runner->FloorList().size()), _atGoal, hpMax));
     } else if (wasRunning && (phase == GameParams::Phase::RESULT || phase == GameParams::Phase::Title)) {
-        Engine::Debug::Log(_report->ResultLine(User::Data::StageID, giant != nullptr && hp <= 0.f, _atGoal,
-                                               SoldiersLeft(), hp, hpMax));
+        const bool won = giant != nullptr && hp <= 0.f;
+        Engine::Debug::Log(_report->ResultLine(User::Data::StageID, won, _atGoal, SoldiersLeft(),
+                                               won ? SoldiersStanding() : RunReport::Counts{}, hp, hpMax));
     }
 }
 

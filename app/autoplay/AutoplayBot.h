@@ -25,7 +25,8 @@ class AutoplayBot final : public Engine::InputSource {
     void Poll(Engine::InputEventSink& sink) override;
 
   private:
-    // Frames a tap's finger stays down, and frames between two presses.
+    // Frames a tap's finger stays down; frames between two presses, and up to how many more at random;
+    // the buttons are looked for on every so many frames.
     static constexpr int TAP_FRAMES = 1;
     static constexpr int PRESS_GAP_FRAMES = 6;
     static constexpr int PRESS_JITTER_FRAMES = 6;
@@ -35,7 +36,7 @@ class AutoplayBot final : public Engine::InputSource {
     // Careless steering picks a new place every so many seconds.
     static constexpr float CARELESS_HOLD = 1.3f;
     // Launch groups sent to the giant while earlier ones still fight.
-    static constexpr int FIGHTING_GROUPS = 2;
+    static constexpr int FIGHTING_GROUPS = 3;
 
     bool PressButtons(Engine::InputEventSink& sink);
     bool Tap(Engine::InputEventSink& sink, Engine::Vector2 point);
@@ -48,6 +49,8 @@ class AutoplayBot final : public Engine::InputSource {
     void ReportPhase();
     // The soldiers of each level the runner still holds.
     static RunReport::Counts SoldiersLeft();
+    // The launched soldiers still standing on the goal ground.
+    static RunReport::Counts SoldiersStanding();
 
     Mode _mode;
     std::optional<Assets::MainGame::InGame::Stages::GoalFightEstimate> _fight;

@@ -1,6 +1,7 @@
 // The autoplay bot's run lines and their margin.
 #include "app/autoplay/RunReport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace App {
@@ -22,11 +23,16 @@ double RunReport::WorthOf(const Counts& counts) const {
     return worth;
 }
 
-double RunReport::Margin(const Counts& atGoal, const Counts& unlaunched, float giantHp,
-                         float giantHpMax) const {
+double RunReport::Margin(const Counts& atGoal, const Counts& unlaunched, const Counts& standing,
+                         float giantHp, float giantHpMax) const {
     if (giantHp > 0.f) return giantHpMax > 0.f ? 1.0 - static_cast<double>(giantHp) / giantHpMax : 0.0;
-    const double spent = WorthOf(atGoal) - WorthOf(unlaunched);
-    return spent > 0.0 ? WorthOf(atGoal) / spent : 0.0;
+    double leastLost = 0.0;
+    for (std::size_t level = 0; level < atGoal.size(); ++level) {
+        const double one = _worth(static_cast<int>(level) + 1);
+        if (atGoal[level] > unlaunched[level] && (leastLost == 0.0 || one < leastLost)) leastLost = one;
+    }
+    const double lost = std::max(WorthOf(atGoal) - WorthOf(unlaunched) - WorthOf(standing), leastLost);
+    return lost > 0.0 ? WorthOf(atGoal) / lost : 0.0;
 }
 
 std::string RunReport::GoalLine(int stage, int floors, const Counts& atGoal, float giantHpMax) const {
@@ -38,12 +44,12 @@ std::string RunReport::GoalLine(int stage, int floors, const Counts& atGoal, flo
 }
 
 std::string RunReport::ResultLine(int stage, bool won, const Counts& atGoal, const Counts& unlaunched,
-                                  float giantHp, float giantHpMax) const {
+                                  const Counts& standing, float giantHp, float giantHpMax) const {
     char figures[96];
     std::snprintf(figures, sizeof figures, " giant %.1f/%.1f margin %.2f", static_cast<double>(giantHp),
-                  static_cast<double>(giantHpMax), Margin(atGoal, unlaunched, giantHp, giantHpMax));
+                  static_cast<double>(giantHpMax), Margin(atGoal, unlaunched, standing, giantHp, giantHpMax));
     return "autoplay result: stage " + std::to_string(stage) + (won ? " won" : " lost") + figures +
-           " unlaunched " + Join(unlaunched);
+           " unlaunched " + Join(unlaunched) + " standing " + Join(standing);
 }
 
 }  // namespace App

@@ -17,15 +17,16 @@ class RunReport {
 
     explicit RunReport(Worth worth) : _worth(std::move(worth)) {}
 
-    // The worth of the soldiers the tower brought over the worth of those it launched to fell the giant:
-    // above 1 a win with that much to spare. A lost fight gives the share of the giant's hit points taken,
-    // a tower lost on the road 0.
-    double Margin(const Counts& atGoal, const Counts& unlaunched, float giantHp, float giantHpMax) const;
+    // The worth of the soldiers the tower brought over the worth of those the giant felled before it fell:
+    // above 1 a win with that much to spare (at least one soldier counts as lost). A lost fight gives the
+    // share of the giant's hit points taken, a tower lost on the road 0.
+    double Margin(const Counts& atGoal, const Counts& unlaunched, const Counts& standing, float giantHp,
+                  float giantHpMax) const;
 
     // The lines, for one run; the goal line adds what the soldiers are worth over the giant's hit points.
     std::string GoalLine(int stage, int floors, const Counts& atGoal, float giantHpMax) const;
-    std::string ResultLine(int stage, bool won, const Counts& atGoal, const Counts& unlaunched, float giantHp,
-                           float giantHpMax) const;
+    std::string ResultLine(int stage, bool won, const Counts& atGoal, const Counts& unlaunched,
+                           const Counts& standing, float giantHp, float giantHpMax) const;
 
   private:
     double WorthOf(const Counts& counts) const;

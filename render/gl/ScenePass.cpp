@@ -33,6 +33,8 @@ void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameVi
     _white = textures.White();
     using Key = std::tuple<int, GpuMesh*, GLuint>;
     std::map<Key, std::vector<Instance>> grouped;
+    // Per seen batch: whether all its instances are flat, and the widest one's footprint.
+    std::map<Key, std::pair<bool, float>> flatness;
     for (Engine::MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<Engine::MeshRenderer>()) {
         const auto& mesh = renderer->GetMesh();
         if (!renderer->IsVisible() || mesh == nullptr || mesh->Indices().empty()) continue;
@@ -54,7 +56,15 @@ void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameVi
         const Instance instance{
             model, normal, {color.r, color.g, color.b, color.a}, {offset.x, offset.y, 0.f, 0.f}};
         GpuMesh* gpu = &meshes.Get(mesh);
-        if (seen) grouped[{transparent ? 1 : 0, gpu, texture}].push_back(instance);
+        if (seen) {
+            const Key key{transparent ? 1 : 0, gpu, texture};
+            grouped[key].push_back(instance);
+            const Engine::Vector3 size = bounds.max - bounds.min;
+            auto [entry, made] = flatness.try_emplace(key, flat, size.x * size.z);
+            if (!made)
+                entry->second = {entry->second.first && flat,
+                                 std::max(entry->second.second, size.x * size.z)};
+        }
         if (casts) grouped[{2, gpu, texture}].push_back(instance);
     }
     _instances.clear();
@@ -67,13 +77,22 @@ void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameVi
             nearest = std::min(nearest, glm::dot(offset, offset));
         }
         const int kind = std::get<0>(key);
-        const Batch batch{std::get<1>(key),  std::get<2>(key), kind == 1,
-                          _instances.size(), instances.size(), nearest};
+        Batch batch{std::get<1>(key),  std::get<2>(key), kind == 1,
+                    _instances.size(), instances.size(), nearest};
+        if (const auto found = flatness.find(key); found != flatness.end()) {
+            batch.flat = found->second.first;
+            batch.footprint = found->second.second;
+        }
         (kind == 2 ? _casters : _batches).push_back(batch);
         _instances.insert(_instances.end(), instances.begin(), instances.end());
     }
-    std::sort(_batches.begin(), _batches.end(),
-              [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    // Solids first, near to far; then the flat surfaces under them, smallest first, so the land's wide
+    // sheets come last and the depth test spares shading what already covers them.
+    std::sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
+        if (a.flat != b.flat) return !a.flat;
+        if (a.flat) return a.footprint < b.footprint;
+        return a.nearest < b.nearest;
+    });
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)),
                  _instances.data(), GL_STREAM_DRAW);

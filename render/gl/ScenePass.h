@@ -55,6 +55,9 @@ class ScenePass {
         std::size_t count = 0;
         // Squared distance from the eye to the nearest instance's origin.
         float nearest = 0.f;
+        bool flat = false;
+        // The widest instance's ground area, in square world units.
+        float footprint = 0.f;
     };
 
     void BindInstances(const Batch& batch) const;

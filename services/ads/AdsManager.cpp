@@ -66,7 +66,7 @@ void AdsManager::OnApplicationPause(bool paused) {
 }
 
 void AdsManager::Subscribe(Engine::AdAgent& agent) {
-    const auto log = [](std::string line) { Debug::Log("HXAdsManager -> " + line); };
+    const auto log = [](const std::string& line) { Debug::Log("HXAdsManager -> " + line); };
     agent.RewardedVideoAdOpened.Add(*this, [log] { log("RewardedVideoAdOpenedEvent"); });
     agent.RewardedVideoAdClicked.Add(*this, [log](const AdPlacement& placement) {
         log("RewardedVideoAdClickedEvent " + Describe(placement));
@@ -90,10 +90,10 @@ void AdsManager::Subscribe(Engine::AdAgent& agent) {
         _isRewardedVideoShowing = false;
     });
 
-    const auto instance = [log](std::string event) {
+    const auto instance = [log](const std::string& event) {
         return [log, event](const std::string& instanceId) { log(event + " instanceId: " + instanceId); };
     };
-    const auto instanceError = [log](std::string event) {
+    const auto instanceError = [log](const std::string& event) {
         return [log, event](const std::string& instanceId, const AdError& error) {
             log(event + " instanceId: " + instanceId + ", " + Describe(error));
         };

@@ -1,9 +1,11 @@
 // A rough count of the damage a tower's soldiers deal the giant before the last of them falls.
 //
-// The model, fitted to real fights of the autoplay bot (two launch groups of three at the giant at a time,
-// strongest first): a soldier lasts as many stomps as its hit points take, and hits about twice a stomp
-// while it stands, less the hits it loses arriving and turning to the giant. Soldiers add up: the giant fells
-// one group after another whatever their number, so a tower's damage is the sum of its soldiers'.
+// The model, fitted to real fights of the autoplay bot (launch groups of three sent strongest first, two at
+// the giant at a time; with three at a time, as the bot now plays, a fight is won reliably once the count
+// reaches about 1.2 times the giant's hit points): a soldier lasts as many stomps as its hit points take,
+// and hits about twice a stomp while it stands, less the hits it loses arriving and turning to the giant.
+// Soldiers add up: the giant fells one group after another whatever their number, so a tower's damage is
+// the sum of its soldiers'.
 #pragma once
 
 #include <cstdint>

@@ -120,6 +120,7 @@ std::unique_ptr<Engine::GameObject> StageFileReader::Build(const Engine::JsonRea
     const std::vector<Engine::JsonReader> pieces = file.Array("pieces");
     if (pieces.empty()) StageFileFault::At(file, "pieces", "needs at least one road piece");
     int parts = 0;
+    roads.reserve(pieces.size());
     for (const Engine::JsonReader& piece : pieces) {
         roads.push_back(&ReadPiece(piece, root->GetTransform(), static_cast<int>(roads.size()), parts));
     }

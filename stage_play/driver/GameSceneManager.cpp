@@ -110,7 +110,7 @@ void GameSceneManager::WireReward() {
     if (!_uiReward) return;
     _uiReward->Initialize();
     _uiReward->SetReadHoldCoinFunc([] { return static_cast<int>(std::trunc(User::Data::Coin)); });
-    _uiReward->SetRewardAdAction([](std::function<void(bool)> done) {
+    _uiReward->SetRewardAdAction([](const std::function<void(bool)>& done) {
         HXUL::Manager::AdsManager* ads = Ads();
         if (ads == nullptr) {
             Engine::Debug::LogWarning("no advertisement manager: the rewarded video is not shown");

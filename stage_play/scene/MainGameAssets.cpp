@@ -28,7 +28,7 @@ std::shared_ptr<MainGameAssets> MainGameAssets::Make(
     assets->_settings = std::move(settings);
     assets->_adModeSettings = adModeSettings;
     assets->_vibrateDatabase = std::move(vibrateDatabase);
-    assets->_rewardParameters = std::move(rewardParameters);
+    assets->_rewardParameters = rewardParameters;
     assets->_floorTemplate = FloorTemplate::Build();
     assets->_gateEffect = ScenePieces::BurstTemplate("GateEffect", 30, {1.f, 1.f, 0.6f, 1.f});
     for (const InGame::Stages::StageElement& element : assets->_stageDB.Stages()) {

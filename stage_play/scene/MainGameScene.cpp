@@ -17,7 +17,7 @@
 
 namespace Assets::MainGame::Scene {
 
-void MainGameScene::Register(std::shared_ptr<const MainGameAssets> assets) {
+void MainGameScene::Register(const std::shared_ptr<const MainGameAssets>& assets) {
     Engine::SceneManager::RegisterBuilder(NAME, [assets](Engine::Scene&) { Build(*assets); });
 }
 

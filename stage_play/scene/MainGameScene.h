@@ -13,7 +13,7 @@ class MainGameScene {
     static constexpr const char* NAME = "MainGame";
 
     // Registers the builder under NAME; the assets are kept for every later load.
-    static void Register(std::shared_ptr<const MainGameAssets> assets);
+    static void Register(const std::shared_ptr<const MainGameAssets>& assets);
     static void Build(const MainGameAssets& assets);
     // One run camera per camera id of the tower settings; the goal camera comes after them.
     static int RunCameraCount(const InGameSettings& settings);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -33,11 +35,13 @@ struct Way {
     float halfWidth;
 };
 
-struct Batches {
-    MeshBatch kerbRed;
-    MeshBatch kerbWhite;
-    MeshBatch dashes;
-    MeshBatch ground;
+// The land's growth, merged by square cells of the ground, so that what lies behind the camera, beyond
+// the fog or outside the sun's shadow square is left out whole.
+constexpr float CELL = 40.f;
+// Patches of grass lie no farther than this from the road; beyond it the fog has them.
+constexpr float PATCH_REACH = 35.f;
+
+struct Cell {
     MeshBatch grassLight;
     MeshBatch grassDark;
     MeshBatch trunks;
@@ -45,6 +49,33 @@ struct Batches {
     MeshBatch leaves;
     MeshBatch bushes;
 };
+
+struct Batches {
+    MeshBatch kerbRed;
+    MeshBatch kerbWhite;
+    MeshBatch dashes;
+    MeshBatch ground;
+    std::map<std::pair<int, int>, Cell> cells;
+
+    Cell& At(const Vector3& world) {
+        return cells[{static_cast<int>(std::floor(world.x / CELL)),
+                      static_cast<int>(std::floor(world.z / CELL))}];
+    }
+};
+
+// Scenery is seen from afar and small on screen: fewer sides than the figures' shapes.
+const Engine::Mesh& Trunk() {
+    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Cylinder(0.5f, 1.f, 6);
+    return *mesh;
+}
+const Engine::Mesh& Crown() {
+    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Sphere(0.5f, 8);
+    return *mesh;
+}
+const Engine::Mesh& PineCrown() {
+    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Cone(0.5f, 1.f, 8);
+    return *mesh;
+}
 
 // Whether a point stands clear of every way by margin beyond its edge.
 bool Clear(const std::vector<Way>& ways, const Vector3& point, float margin) {
@@ -118,21 +149,18 @@ void Trees(const std::vector<Way>& ways, const Way& way, const Engine::Matrix4& 
             if (!Clear(ways, at, SceneryDresser::CLEARANCE + 1.f)) continue;
             const float height = 2.2f + unit(random) * 2.f;
             const Vector3 foot = at - Vector3(0.f, SceneryDresser::GROUND_DROP, 0.f);
-            batches.trunks.Add(
-                *Engine::MeshShapes::UnitCylinder(),
-                Placement(toStage, foot + Vector3(0.f, height * 0.2f, 0.f), {0.25f, height * 0.4f, 0.25f}));
+            Cell& cell = batches.At(at);
+            cell.trunks.Add(Trunk(), Placement(toStage, foot + Vector3(0.f, height * 0.2f, 0.f),
+                                               {0.25f, height * 0.4f, 0.25f}));
             if (unit(random) < 0.5f) {
                 // A pine: two cones, the upper one smaller.
-                batches.pines.Add(*Engine::MeshShapes::UnitCone(),
-                                  Placement(toStage, foot + Vector3(0.f, height * 0.55f, 0.f),
-                                            {height * 0.5f, height * 0.55f, height * 0.5f}));
-                batches.pines.Add(*Engine::MeshShapes::UnitCone(),
-                                  Placement(toStage, foot + Vector3(0.f, height * 0.85f, 0.f),
-                                            {height * 0.36f, height * 0.4f, height * 0.36f}));
+                cell.pines.Add(PineCrown(), Placement(toStage, foot + Vector3(0.f, height * 0.55f, 0.f),
+                                                      {height * 0.5f, height * 0.55f, height * 0.5f}));
+                cell.pines.Add(PineCrown(), Placement(toStage, foot + Vector3(0.f, height * 0.85f, 0.f),
+                                                      {height * 0.36f, height * 0.4f, height * 0.36f}));
             } else {
-                batches.leaves.Add(*Engine::MeshShapes::UnitSphere(),
-                                   Placement(toStage, foot + Vector3(0.f, height * 0.62f, 0.f),
-                                             {height * 0.55f, height * 0.5f, height * 0.55f}));
+                cell.leaves.Add(Crown(), Placement(toStage, foot + Vector3(0.f, height * 0.62f, 0.f),
+                                                   {height * 0.55f, height * 0.5f, height * 0.55f}));
             }
         }
         // A bush now and then close to the kerb.
@@ -142,15 +170,15 @@ void Trees(const std::vector<Way>& ways, const Way& way, const Engine::Matrix4& 
                 center + right * (side * (way.halfWidth + SceneryDresser::CLEARANCE + 0.4f + unit(random)));
             if (!Clear(ways, at, SceneryDresser::CLEARANCE)) continue;
             const float size = 0.6f + unit(random) * 0.5f;
-            batches.bushes.Add(*Engine::MeshShapes::UnitSphere(),
-                               Placement(toStage, at - Vector3(0.f, SceneryDresser::GROUND_DROP, 0.f),
-                                         {size * 1.3f, size, size * 1.3f}));
+            batches.At(at).bushes.Add(Crown(),
+                                      Placement(toStage, at - Vector3(0.f, SceneryDresser::GROUND_DROP, 0.f),
+                                                {size * 1.3f, size, size * 1.3f}));
         }
     }
 }
 
-void Land(const Vector3& low, const Vector3& high, const Engine::Matrix4& toStage, std::minstd_rand& random,
-          Batches& batches) {
+void Land(const std::vector<Way>& ways, const Vector3& low, const Vector3& high,
+          const Engine::Matrix4& toStage, std::minstd_rand& random, Batches& batches) {
     const float y = low.y - SceneryDresser::GROUND_DROP;
     const float m = SceneryDresser::GROUND_MARGIN;
     const auto local = [&](float x, float h, float z) {
@@ -171,17 +199,20 @@ void Land(const Vector3& low, const Vector3& high, const Engine::Matrix4& toStag
         const Vector3 along{std::cos(angle) * length / 2.f, 0.f, std::sin(angle) * length / 2.f};
         const Vector3 across{-std::sin(angle) * width / 2.f, 0.f, std::cos(angle) * width / 2.f};
         const Vector3 c{x, y + 0.02f, z};
-        MeshBatch& patch = i % 2 == 0 ? batches.grassLight : batches.grassDark;
+        if (Clear(ways, c, PATCH_REACH)) continue;
+        Cell& cell = batches.At(c);
+        MeshBatch& patch = i % 2 == 0 ? cell.grassLight : cell.grassDark;
         const auto put = [&](const Vector3& p) { return local(p.x, p.y, p.z); };
         patch.Quad(put(c - along - across), put(c + along - across), put(c + along + across),
                    put(c - along + across));
     }
 }
 
-void Attach(Engine::Transform& root, const char* name, MeshBatch& batch, const Engine::Color& color) {
+void Attach(Engine::Transform& root, const char* name, MeshBatch& batch,
+            const std::shared_ptr<Engine::Material>& paint) {
     if (batch.Empty()) return;
     Engine::GameObject& object = Engine::GameObject::Create(name, root);
-    object.AddComponent<Engine::MeshRenderer>(batch.Finish(name), ScenePieces::Paint(name, color));
+    object.AddComponent<Engine::MeshRenderer>(batch.Finish(name), paint);
 }
 
 }  // namespace
@@ -207,21 +238,30 @@ void SceneryDresser::Dress(Engine::GameObject& stage) {
     // One fixed draw for every stage, apart from the game's own random numbers.
     std::minstd_rand random(20240611u);
     Batches batches;
+    const auto Paint = ScenePieces::Paint;
     for (const Way& way : ways) {
         Kerbs(ways, way, toStage, batches);
         Trees(ways, way, toStage, random, batches);
     }
-    Land(low, high, toStage, random, batches);
-    Attach(root, "Ground", batches.ground, {0.38f, 0.62f, 0.3f, 1.f});
-    Attach(root, "GrassLight", batches.grassLight, {0.46f, 0.7f, 0.34f, 1.f});
-    Attach(root, "GrassDark", batches.grassDark, {0.3f, 0.52f, 0.25f, 1.f});
-    Attach(root, "KerbRed", batches.kerbRed, {0.85f, 0.2f, 0.18f, 1.f});
-    Attach(root, "KerbWhite", batches.kerbWhite, {0.95f, 0.95f, 0.93f, 1.f});
-    Attach(root, "Dashes", batches.dashes, {0.97f, 0.95f, 0.85f, 1.f});
-    Attach(root, "Trunks", batches.trunks, {0.45f, 0.3f, 0.18f, 1.f});
-    Attach(root, "Pines", batches.pines, {0.16f, 0.42f, 0.24f, 1.f});
-    Attach(root, "Leaves", batches.leaves, {0.3f, 0.6f, 0.22f, 1.f});
-    Attach(root, "Bushes", batches.bushes, {0.24f, 0.5f, 0.2f, 1.f});
+    Land(ways, low, high, toStage, random, batches);
+    Attach(root, "Ground", batches.ground, Paint("Ground", {0.38f, 0.62f, 0.3f, 1.f}));
+    Attach(root, "KerbRed", batches.kerbRed, Paint("KerbRed", {0.85f, 0.2f, 0.18f, 1.f}));
+    Attach(root, "KerbWhite", batches.kerbWhite, Paint("KerbWhite", {0.95f, 0.95f, 0.93f, 1.f}));
+    Attach(root, "Dashes", batches.dashes, Paint("Dashes", {0.97f, 0.95f, 0.85f, 1.f}));
+    const auto grassLight = Paint("GrassLight", {0.46f, 0.7f, 0.34f, 1.f});
+    const auto grassDark = Paint("GrassDark", {0.3f, 0.52f, 0.25f, 1.f});
+    const auto trunk = Paint("Trunks", {0.45f, 0.3f, 0.18f, 1.f});
+    const auto pine = Paint("Pines", {0.16f, 0.42f, 0.24f, 1.f});
+    const auto leaves = Paint("Leaves", {0.3f, 0.6f, 0.22f, 1.f});
+    const auto bush = Paint("Bushes", {0.24f, 0.5f, 0.2f, 1.f});
+    for (auto& [key, cell] : batches.cells) {
+        Attach(root, "GrassLight", cell.grassLight, grassLight);
+        Attach(root, "GrassDark", cell.grassDark, grassDark);
+        Attach(root, "Trunks", cell.trunks, trunk);
+        Attach(root, "Pines", cell.pines, pine);
+        Attach(root, "Leaves", cell.leaves, leaves);
+        Attach(root, "Bushes", cell.bushes, bush);
+    }
 }
 
 }  // namespace Assets::MainGame::Scene

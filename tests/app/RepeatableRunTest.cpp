@@ -48,7 +48,8 @@ TEST(RepeatableRun, SeededAutoplayAgreesWithTheStoreAndTheSinkAndRepeatsExactly)
     EXPECT_EQ(summary.Int("stage"), 1 + wins);
     EXPECT_EQ(first.store.at("User+Data_StageID").text, std::to_string(summary.Int("stage")));
     EXPECT_DOUBLE_EQ(std::stod(first.store.at("User+Data_Coin").text), summary.Float("coins"));
-    // One interstitial request ends every run; a stage clear is logged once per stage won.
+    // One interstitial request ends every run; a stage clear is logged once per stage won (stages 1 to 20
+    // are logged, and twenty runs stay inside them).
     EXPECT_EQ(CountEvents(first.events, "ALL_ProtoTest_INTStart"), RUNS);
     EXPECT_EQ(CountEvents(first.events, "Day0_ProtoTest_StageClear_"), wins);
     for (int stage = 1; stage <= wins; ++stage)

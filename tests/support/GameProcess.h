@@ -46,6 +46,7 @@ class GameProcess {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT, 0600);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
         std::vector<char*> argv;
+        argv.reserve(command.size() + 1);
         for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config.string()};
@@ -53,6 +54,7 @@ class GameProcess {
             if (std::string(*variable).rfind("XDG_CONFIG_HOME=", 0) != 0) environment.emplace_back(*variable);
         }
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (std::string& variable : environment) envp.push_back(variable.data());
         envp.push_back(nullptr);
         pid_t pid = 0;

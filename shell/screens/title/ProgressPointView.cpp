@@ -8,7 +8,7 @@
 
 namespace UITemplate::Parts::Scripts::Title::Progress {
 
-ProgressPointView::ProgressPointView(std::vector<ProgressPoint*> points) {
+ProgressPointView::ProgressPointView(const std::vector<ProgressPoint*>& points) {
     for (ProgressPoint* point : points) _points.emplace_back(point);
 }
 

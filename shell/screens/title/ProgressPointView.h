@@ -10,7 +10,7 @@ namespace UITemplate::Parts::Scripts::Title::Progress {
 
 class ProgressPointView final : public Engine::Component {
   public:
-    explicit ProgressPointView(std::vector<ProgressPoint*> points);
+    explicit ProgressPointView(const std::vector<ProgressPoint*>& points);
 
     int PointLength() const { return static_cast<int>(_points.size()); }
     // Hides every boss image.
