@@ -1,4 +1,5 @@
-// Cost of the run: one frame while the runner runs an authored stage, and rebuilding the main game scene.
+// Cost of the run: one frame while the runner runs an authored stage (with the starting tower, and with a
+// tall one whose floors and soldiers all ride in contact), and rebuilding the main game scene.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "progress/UserData.h"
 #include "stage_play/driver/GameSceneManager.h"
+#include "stage_play/runner/Player.h"
 #include "stage_play/scene/MainGameAssets.h"
 #include "stage_play/scene/MainGameScene.h"
 
@@ -64,6 +66,40 @@ BENCHMARK(BM_RunFrame)
     ->Arg(1)
     ->Arg(7)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// A run that has gathered floors: every floor's soldiers ride inside its trigger, all moving as one.
+void BM_RunFrameTallTower(benchmark::State& state) {
+    using Assets::MainGame::InGame::Players::Player;
+    constexpr int SECONDS_TO_STACK = 2;
+    Game game;
+    User::Data::StageID = 1;
+    const auto startTall = [&] {
+        game.StartRun();
+        Player::Inst->Buff(GameParams::BuffType::FLOOR, static_cast<float>(state.range(0)));
+        game.runtime.StepFrames(SECONDS_TO_STACK * 60, FRAME);
+    };
+    startTall();
+    std::size_t floors = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        if (GameParams::State::Inst.Phase != GameParams::Phase::PLAY) {
+            state.PauseTiming();
+            startTall();
+            state.ResumeTiming();
+        }
+        game.runtime.Step(FRAME);
+        floors += Player::Inst->FloorList().size();
+        ++frames;
+    }
+    state.counters["floors"] =
+        static_cast<double>(floors) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+}
+BENCHMARK(BM_RunFrameTallTower)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1500)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 

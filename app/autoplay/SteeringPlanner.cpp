@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -31,6 +32,16 @@ std::vector<std::vector<SeenObject>> Rows(std::vector<SeenObject> seen) {
         rows.back().push_back(object);
     }
     return rows;
+}
+
+// Which objects of a row a tower at this offset touches, as in Pass; none of a row too long to say.
+std::optional<std::uint64_t> Touched(const std::vector<SeenObject>& row, float offset) {
+    if (row.size() > 64) return std::nullopt;
+    std::uint64_t touched = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (std::abs(offset - row[i].side) < row[i].reach) touched |= std::uint64_t{1} << i;
+    }
+    return touched;
 }
 
 }  // namespace
@@ -92,13 +103,31 @@ float SteeringPlanner::Choose(const TowerEstimate& tower, const std::vector<Seen
         double first;
         double second;
     };
+    // Offsets that touch the same objects of both rows come to the same towers: judged once.
+    struct Judged {
+        std::optional<std::uint64_t> first;
+        std::optional<std::uint64_t> second;
+        double firstScore;
+        double secondScore;
+    };
+    std::vector<Judged> judged;
     std::vector<Candidate> candidates;
     const int steps = static_cast<int>(std::round(2.f * MAX_OFFSET / STEP));
     for (int i = 0; i <= steps; ++i) {
         const float offset = -MAX_OFFSET + STEP * static_cast<float>(i);
+        const auto first = Touched(rows[0], offset);
+        const auto second = rows.size() > 1 ? Touched(rows[1], offset) : std::optional<std::uint64_t>(0);
+        const auto known = std::find_if(judged.begin(), judged.end(), [&](const Judged& j) {
+            return first && second && j.first == first && j.second == second;
+        });
+        if (known != judged.end()) {
+            candidates.push_back({offset, known->firstScore, known->secondScore});
+            continue;
+        }
         const TowerEstimate after = Pass(tower, rows[0], offset);
-        const double second = rows.size() > 1 ? Judge(Pass(after, rows[1], offset)) : 0.0;
-        candidates.push_back({offset, Judge(after), second});
+        const double secondScore = rows.size() > 1 ? Judge(Pass(after, rows[1], offset)) : 0.0;
+        candidates.push_back({offset, Judge(after), secondScore});
+        judged.push_back({first, second, candidates.back().first, secondScore});
     }
     const auto same = [](double a, double b) {
         return std::abs(a - b) <= EQUAL * std::max(1.0, std::abs(a));

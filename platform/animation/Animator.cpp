@@ -42,6 +42,7 @@ Animator::Animator(const Animator& other)
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
+    _bindings.clear();
     Reset();
 }
 
@@ -222,17 +223,26 @@ const AnimatorController::State& Animator::StateOf(const Playing& playing) const
 }
 
 void Animator::Pose(const Playing& playing, float weight) {
-    const AnimationClip& clip = *StateOf(playing).clip;
-    if (clip.Curves().empty()) return;
-    const float time = clip.ClipTime(playing.time);
-    for (const TransformCurve& curve : clip.Curves()) {
-        if (Transform* target = Bound(curve.Path())) curve.Apply(*target, time, weight);
+    const std::shared_ptr<const AnimationClip>& clip = StateOf(playing).clip;
+    const auto& curves = clip->Curves();
+    if (curves.empty()) return;
+    const float time = clip->ClipTime(playing.time);
+    std::vector<Handle<GameObject>>& targets = TargetsOf(clip);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        if (Transform* target = Bound(targets[i], curves[i].Path())) curves[i].Apply(*target, time, weight);
     }
 }
 
-Transform* Animator::Bound(const std::string& path) {
+std::vector<Handle<GameObject>>& Animator::TargetsOf(const std::shared_ptr<const AnimationClip>& clip) {
+    for (Binding& binding : _bindings) {
+        if (binding.clip == clip) return binding.targets;
+    }
+    _bindings.push_back({clip, std::vector<Handle<GameObject>>(clip->Curves().size())});
+    return _bindings.back().targets;
+}
+
+Transform* Animator::Bound(Handle<GameObject>& bound, const std::string& path) {
     if (path.empty()) return &GetTransform();
-    auto& bound = _bound[path];
     GameObject* object = bound.Get();
     // Children may be destroyed or moved elsewhere; find the path again then.
     if (object == nullptr || !object->GetTransform().IsChildOf(GetTransform())) {

@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
@@ -73,7 +72,9 @@ class Animator : public Cloneable<Animator, Component> {
     float Normalized(const Playing& playing) const;
     const AnimatorController::State& StateOf(const Playing& playing) const;
     void Pose(const Playing& playing, float weight);
-    Transform* Bound(const std::string& path);
+    // The objects a clip's curves move, found by path once and again only when one has gone or moved away.
+    std::vector<Handle<GameObject>>& TargetsOf(const std::shared_ptr<const AnimationClip>& clip);
+    Transform* Bound(Handle<GameObject>& bound, const std::string& path);
     void Deliver(const std::vector<std::string>& events);
 
     std::shared_ptr<const AnimatorController> _controller;
@@ -84,7 +85,12 @@ class Animator : public Cloneable<Animator, Component> {
     Playing _next;
     float _blendElapsed = 0.f;
     float _blendDuration = 0.f;
-    std::unordered_map<std::string, Handle<GameObject>> _bound;
+    struct Binding {
+        // Held, so no other clip takes its place at the same address.
+        std::shared_ptr<const AnimationClip> clip;
+        std::vector<Handle<GameObject>> targets;
+    };
+    std::vector<Binding> _bindings;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ProxyTag.h"
+#include "platform/physics/TriggerPairMemory.h"
 
 namespace Engine {
 
@@ -42,10 +43,19 @@ class PairFilter : public btOverlapFilterCallback {
     }
 };
 
-// Pairs nobody would hear of keep their broadphase overlap but skip the narrow phase.
+// The memory of the world that is stepping: Bullet's near callback is a plain function.
+thread_local TriggerPairMemory* t_triggerPairs = nullptr;
+
+// Pairs nobody would hear of keep their broadphase overlap but skip the narrow phase, and so do trigger
+// pairs whose last answer still holds.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    if (!ProxyTag::Heard(TagOf(pair.m_pProxy0), TagOf(pair.m_pProxy1))) return;
+    const ProxyTag& a = TagOf(pair.m_pProxy0);
+    const ProxyTag& b = TagOf(pair.m_pProxy1);
+    if (!ProxyTag::Heard(a, b)) return;
+    const bool trigger = a.trigger || b.trigger;
+    if (trigger && t_triggerPairs != nullptr && t_triggerPairs->StillHolds(pair)) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (trigger && t_triggerPairs != nullptr) t_triggerPairs->Remember(pair);
 }
 
 class BroadphaseRay : public btBroadphaseRayCallback {
@@ -103,6 +113,7 @@ BulletWorld::BulletWorld()
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _filter(std::make_unique<PairFilter>()),
+      _triggerPairs(std::make_unique<TriggerPairMemory>()),
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get())) {
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
@@ -150,7 +161,10 @@ void BulletWorld::RefreshBounds(btRigidBody& object) {
 
 void BulletWorld::Step(float dt) {
     // No substeps: the runtime already calls once per fixed step.
+    t_triggerPairs = _triggerPairs.get();
     _world->stepSimulation(dt, 0);
+    t_triggerPairs = nullptr;
+    _triggerPairs->Prune();
     if (_stepsUntilSettled > 0 && --_stepsUntilSettled == 0) _broadphase->optimize();
 }
 

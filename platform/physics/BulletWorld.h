@@ -20,6 +20,7 @@ struct btOverlapFilterCallback;
 namespace Engine {
 
 struct ProxyTag;
+class TriggerPairMemory;
 
 class BulletWorld {
   public:
@@ -55,6 +56,7 @@ class BulletWorld {
     std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btOverlapFilterCallback> _filter;
+    std::unique_ptr<TriggerPairMemory> _triggerPairs;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     int _addedSinceTidy = 0;
     int _stepsUntilSettled = 0;

@@ -103,6 +103,8 @@ void ContactTracker::Send(const Handle<Collider>& self, const Handle<Collider>& 
         Collider* receiver = self.Get();
         Collider* sender = other.Get();
         if (receiver == nullptr || sender == nullptr) return;
+        // Only components with contact hooks of their own would hear anything.
+        if (!receiver->GetGameObject().HasContactListener()) return;
         const auto& components = receiver->GetGameObject().Components();
         if (i >= components.size()) return;
         Component& component = *components[i];

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/core/Runtime.h"
+#include "platform/math/Rotation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
@@ -253,4 +254,28 @@ TEST_F(Triggers, OverlapsOfObjectsWithoutListenersAreHeardOnceAListenerJoins) {
     EXPECT_TRUE(log.empty());
     gate.AddComponent<ContactRecorder>(&log, "gate");
     EXPECT_EQ(StepAndTake(), (Log{"gate.Enter(runner)"}));
+}
+
+TEST_F(Triggers, PartsRidingTogetherStayInContactUntilOneTurnsAway) {
+    GameObject& floor = Box("floor", {0.f, 0.f, 0.f}, {2.f, 0.2f, 2.f}, true, true);
+    Body(floor, true);
+    // A long bar off the floor's corner, pointing across it; turned a right angle about its middle it
+    // points past the corner, its bounds still over the floor's.
+    const Vector3 offset{1.3f, 0.f, 1.3f};
+    const Quaternion across = Rotation::Euler({0.f, -45.f, 0.f});
+    const Quaternion past = Rotation::Euler({0.f, 45.f, 0.f});
+    GameObject& bar = Box("bar", offset, {3.f, 0.1f, 0.1f}, true, true);
+    bar.GetTransform().SetRotation(across);
+    Body(bar, true);
+    EXPECT_EQ(StepAndTake(), (Log{"floor.Enter(bar)", "bar.Enter(floor)"}));
+    // Both move and turn as one, as a tower does through a curve.
+    for (int k = 1; k <= 10; ++k) {
+        const Quaternion turn = Rotation::Euler({0.f, 9.f * static_cast<float>(k), 0.f});
+        const Vector3 at{0.f, 0.f, 0.5f * static_cast<float>(k)};
+        floor.GetTransform().SetPositionAndRotation(at, turn);
+        bar.GetTransform().SetPositionAndRotation(at + turn * offset, turn * across);
+        EXPECT_EQ(StepAndTake(), (Log{"floor.Stay(bar)", "bar.Stay(floor)"})) << "step " << k;
+    }
+    bar.GetTransform().SetRotation(floor.GetTransform().Rotation() * past);
+    EXPECT_EQ(StepAndTake(), (Log{"floor.Exit(bar)", "bar.Exit(floor)"}));
 }
