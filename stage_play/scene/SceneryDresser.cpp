@@ -29,7 +29,8 @@ using InGame::Stages::RoadPath;
 
 // Kerb stripes and dashes are this long along the road.
 constexpr float STEP = 1.5f;
-constexpr float TREE_SPACING = 3.5f;
+// Trees are the dearest scenery to draw (and to shadow): spaced so a frame holds a few dozen.
+constexpr float TREE_SPACING = 5.5f;
 
 struct Way {
     RoadPath path;
@@ -97,15 +98,15 @@ struct Batches {
 
 // Scenery is seen from afar and small on screen: fewer sides than the figures' shapes.
 const Engine::Mesh& Trunk() {
-    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Cylinder(0.5f, 1.f, 6);
+    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Cylinder(0.5f, 1.f, 5);
     return *mesh;
 }
 const Engine::Mesh& Crown() {
-    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Sphere(0.5f, 8);
+    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Sphere(0.5f, 6);
     return *mesh;
 }
 const Engine::Mesh& PineCrown() {
-    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Cone(0.5f, 1.f, 8);
+    static const std::shared_ptr<Engine::Mesh> mesh = Engine::MeshShapes::Cone(0.5f, 1.f, 6);
     return *mesh;
 }
 

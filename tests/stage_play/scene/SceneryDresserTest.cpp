@@ -96,8 +96,9 @@ TEST_F(SceneryDresserTest, TheLandReachesPastEveryRoadEndAndLiesUnderTheRoad) {
 TEST_F(SceneryDresserTest, TheSameStageIsDressedTheSameWay) {
     auto first = DressedStage();
     auto second = DressedStage();
-    const std::vector<std::string> all{"Ground",    "KerbRed", "KerbWhite", "Dashes", "GrassLight",
-                                       "GrassDark", "Trunks",  "Pines",     "Leaves", "Bushes"};
+    const std::vector<std::string> all{"Ground",    "KerbRed",    "KerbWhite",  "Dashes", "GrassLight",
+                                       "GrassDark", "Trunks",     "Pines",      "Leaves", "Bushes",
+                                       "Arena",     "FinishDark", "FinishLight"};
     for (const std::string& name : all) {
         SCOPED_TRACE(name);
         const auto a = PointsOf(*first, {name});
