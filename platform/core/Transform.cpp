@@ -55,6 +55,7 @@ void Transform::UpdateWorld() const {
         _worldRotation = _localRotation;
     }
     _dirty = false;
+    ++_worldVersion;
 }
 
 Vector3 Transform::Position() const {

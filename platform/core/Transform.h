@@ -1,6 +1,7 @@
 // Placement of a scene object: local position, rotation and scale under its parent, and world accessors.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/math/Vector.h"
@@ -43,6 +44,10 @@ class Transform {
     Vector3 Up() const;
 
     const Matrix4& LocalToWorldMatrix() const;
+    // Counts the times the world placement was worked out afresh: while it reads the same and nothing has
+    // moved since, the world matrix is the one it was then.
+    std::uint32_t WorldVersion() const { return _worldVersion; }
+    bool WorldUnchangedSince(std::uint32_t version) const { return !_dirty && _worldVersion == version; }
     Matrix4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
@@ -77,6 +82,7 @@ class Transform {
     mutable Matrix4 _world{1.f};
     mutable Quaternion _worldRotation{1.f, 0.f, 0.f, 0.f};
     mutable bool _dirty = true;
+    mutable std::uint32_t _worldVersion = 0;
 };
 
 }  // namespace Engine

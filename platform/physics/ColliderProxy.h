@@ -1,6 +1,7 @@
 // The physics world's record of one registered collider: its shape, its Bullet object, where it stands.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/math/Vector.h"
@@ -34,6 +35,8 @@ struct ColliderProxy {
     ProxyTag tag;
     // The object's world matrix when the pose was last taken, to notice when it moves.
     Matrix4 syncedMatrix{0.f};
+    // The transform's world version then: the same version, not moved since, means the same matrix.
+    std::uint32_t syncedVersion = 0;
     // The pose that ray casts and the Bullet object use.
     ColliderPose pose;
     int index = -1;

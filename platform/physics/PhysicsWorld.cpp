@@ -366,7 +366,10 @@ void PhysicsWorld::SyncColliders(bool refreshBounds) {
         ColliderProxy& proxy = *collider->_proxy;
         if (!proxy.inWorld) continue;
         const Transform& transform = collider->GetTransform();
+        // Most colliders stand still: their transform says so without a look at the matrix.
+        if (transform.WorldUnchangedSince(proxy.syncedVersion)) continue;
         const Matrix4& world = transform.LocalToWorldMatrix();
+        proxy.syncedVersion = transform.WorldVersion();
         if (world == proxy.syncedMatrix) continue;
         proxy.syncedMatrix = world;
         proxy.pose = PoseOf(transform, world);

@@ -60,14 +60,14 @@ bool TriggerPairMemory::StillHolds(const btBroadphasePair& pair) const {
     const btTransform now = Relative(a, b);
     const btTransform& then = found->second.relative;
     const btScalar moved = (now.getOrigin() - then.getOrigin()).length() +
-                           Frobenius(now.getBasis() - then.getBasis()) * Reach(b);
+                           Frobenius(now.getBasis() - then.getBasis()) * found->second.reach;
     return 2.f * moved < margin;
 }
 
 void TriggerPairMemory::Remember(const btBroadphasePair& pair) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    _placements[KeyOf(pair)] = {pair.m_algorithm, Relative(a, b)};
+    _placements[KeyOf(pair)] = {pair.m_algorithm, Relative(a, b), Reach(b)};
 }
 
 void TriggerPairMemory::Prune() {

@@ -27,6 +27,8 @@ class TriggerPairMemory {
     struct Placement {
         const btCollisionAlgorithm* algorithm = nullptr;
         btTransform relative;
+        // How far the second side's shape reaches from its origin; a new shape comes with a new pair.
+        btScalar reach = 0.f;
     };
     static std::uint64_t KeyOf(const btBroadphasePair& pair);
     static btTransform Relative(const btCollisionObject& a, const btCollisionObject& b);

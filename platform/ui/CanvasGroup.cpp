@@ -14,7 +14,7 @@ void ForEachGroup(const GameObject& object, Visit&& visit) {
     for (const Transform* at = &object.GetTransform(); at != nullptr; at = at->Parent()) {
         bool stop = false;
         for (const auto& component : at->GetGameObject().Components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const CanvasGroup* group = TypeTest<CanvasGroup>::Cast(component.get());
             if (group == nullptr || !group->IsActiveAndEnabled()) continue;
             visit(*group);
             stop = stop || group->IgnoreParentGroups();

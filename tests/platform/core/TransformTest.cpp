@@ -77,3 +77,20 @@ TEST_F(Transforms, DeactivatedParentDeactivatesChildrenInHierarchyOnly) {
     parent.SetActive(true);
     EXPECT_EQ(parent.GetTransform().Find("child"), &child.GetTransform());
 }
+
+TEST_F(Transforms, TheWorldVersionTellsWhetherThePlacementCanHaveMoved) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", parent.GetTransform());
+    Transform& at = child.GetTransform();
+    at.LocalToWorldMatrix();
+    const std::uint32_t seen = at.WorldVersion();
+    at.LocalToWorldMatrix();
+    EXPECT_TRUE(at.WorldUnchangedSince(seen));
+    parent.GetTransform().SetPosition({1.f, 0.f, 0.f});
+    EXPECT_FALSE(at.WorldUnchangedSince(seen)) << "a parent's move, before anyone has looked";
+    EXPECT_EQ(at.Position(), (Vector3{1.f, 0.f, 0.f}));
+    EXPECT_FALSE(at.WorldUnchangedSince(seen)) << "a parent's move, once worked out";
+    const std::uint32_t moved = at.WorldVersion();
+    at.SetParent(nullptr, true);
+    EXPECT_FALSE(at.WorldUnchangedSince(moved)) << "a new parent";
+}
