@@ -47,6 +47,7 @@ void Player::SetParts(const Parts& parts) {
     _levelUpEff = parts.levelUpEff;
     _levelDownEff = parts.levelDownEff;
     _levelView = parts.levelView;
+    if (_levelView) _levelViewHeight = _levelView->GetTransform().LocalPosition().y;
     ShowLevel(LevelStatus::MinLevel);
 }
 
@@ -103,6 +104,19 @@ void Player::Update() {
     SetRotationAndHeight();
     MoveRun(false);
     if (!_removeFloor.empty()) StartRoutine(RemoveFloorCoroutine(OBSTACLE_REMOVE_SECONDS));
+}
+
+void Player::LateUpdate() {
+    if (!_levelView) return;
+    std::optional<float> top;
+    for (const auto& floor : _floorList) {
+        if (floor) top = std::max(top.value_or(LocalY(floor)), LocalY(floor));
+    }
+    if (!top) return;
+    Engine::Transform& label = _levelView->GetTransform();
+    Engine::Vector3 local = label.LocalPosition();
+    local.y = *top + TowerFloor::HEIGHT + _levelViewHeight;
+    label.SetLocalPosition(local);
 }
 
 void Player::SetRotationAndHeight() {

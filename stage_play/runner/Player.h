@@ -104,6 +104,9 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Keeps the level label over the top floor, which sinks inside the tower root when floors are knocked
+    // out.
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -135,6 +138,8 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     Engine::Handle<Engine::ParticleSystem> _levelUpEff;
     Engine::Handle<Engine::ParticleSystem> _levelDownEff;
     Engine::Handle<Engine::WorldLabel> _levelView;
+    // The label's height above the top floor's top.
+    float _levelViewHeight = 0.f;
     ResultState _resultState = ResultState::Run;
 };
 

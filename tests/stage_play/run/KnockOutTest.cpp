@@ -32,6 +32,11 @@ class KnockOut : public RunFixture {
         for (const auto& floor : Runner().FloorList()) floors.push_back(&floor->GetGameObject());
         return floors;
     }
+    // How far the level label stands above the top floor's base, in the tower root's frame.
+    float LabelOverTopFloor() {
+        const auto* label = Engine::GameObject::Find("LevelView");
+        return label->GetTransform().LocalPosition().y - FloorY(0);
+    }
 };
 
 TEST_F(KnockOut, AnObstacleThroughTheSecondFloorOfFourDropsTheTopFloorOntoTheThird) {
@@ -40,6 +45,7 @@ TEST_F(KnockOut, AnObstacleThroughTheSecondFloorOfFourDropsTheTopFloorOntoTheThi
     Begin();
     StepUntil([&] { return FloorCount() == 4; });
     const auto floors = Floors();
+    const float labelOverTop = LabelOverTopFloor();
     StepUntil([&] { return FloorCount() == 3; });
     EXPECT_EQ(Level(), 3);
     StepSeconds(1.f);
@@ -48,6 +54,7 @@ TEST_F(KnockOut, AnObstacleThroughTheSecondFloorOfFourDropsTheTopFloorOntoTheThi
     EXPECT_FLOAT_EQ(FloorY(1), -3.f);
     EXPECT_FLOAT_EQ(FloorY(2), -4.f);
     EXPECT_EQ(floors[1]->GetTransform().Parent(), nullptr) << "the knocked-out floor leaves the tower";
+    EXPECT_FLOAT_EQ(LabelOverTopFloor(), labelOverTop) << "the level label comes down with the top floor";
 }
 
 TEST_F(KnockOut, TwoFloorsKnockedOutInOneFrameBothGoAndTheTopFallsTwo) {
@@ -110,8 +117,10 @@ TEST_F(KnockOut, ABombTakesTheTwoBottomFloorsAndGoesOffOnce) {
     Begin();
     StepUntil([&] { return FloorCount() == 4; });
     StepSeconds(0.6f);
+    const float labelOverTop = LabelOverTopFloor();
     StepUntil([&] { return FloorCount() < 4; });
     StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(LabelOverTopFloor(), labelOverTop) << "the level label comes down with the tower";
     EXPECT_EQ(FloorCount(), 2);
     EXPECT_EQ(Level(), 2);
     auto* bomb = Engine::GameObject::FindObjectOfType<Assets::MainGame::InGame::FieldObjects::Bomb>();
