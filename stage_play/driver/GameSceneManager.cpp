@@ -101,7 +101,13 @@ void GameSceneManager::WireTitle() {
     _uiTitle->RegisterGameBeginCallback([this] {
         State().Phase = Phase::PLAY;
         if (_uiTitle) _uiTitle->Close();
-        if (_uiMain) _uiMain->Activate();
+        if (_uiMain) {
+            // The in-run displays carry the balance and the stage over from the title instead of their
+            // starting values.
+            _uiMain->ShowCoin(static_cast<int>(std::trunc(User::Data::Coin)));
+            _uiMain->ShowLevel(User::Data::StageID);
+            _uiMain->Activate();
+        }
     });
     Engine::Debug::Log("2");
 }

@@ -42,7 +42,7 @@ void MainGameScene::Build(const MainGameAssets& assets) {
     // The injector sets the scene up as it is added, so everything it hands on comes first.
     Engine::GameObject& manager = Engine::GameObject::Create("GameSceneManager");
     manager.AddComponent<GameSceneManager>();
-    InGame::Effects::EffectStages::Build(manager, screens.canvas->GetTransform());
+    InGame::Effects::EffectStages::Build(manager, screens.effectLayer->GetTransform());
     UI::UIGamingPanel::Build(screens.canvas->GetTransform());
     manager.AddComponent<DependencyInjector>(assets.StageDB(), assets.Settings(), assets.AdModeSettings(),
                                              assets.VibrateDatabase(), &cameras);

@@ -9,6 +9,7 @@
 #include "shell/screens/build/UISettingsBuilder.h"
 #include "shell/screens/build/UITitleBuilder.h"
 #include "shell/screens/build/UIWelcomeBackBuilder.h"
+#include "shell/screens/build/UiElements.h"
 
 namespace UITemplate::Build {
 
@@ -19,6 +20,7 @@ MainGameScreens MainGameScreens::Build(const Scripts::Reward::UIRewardParameters
     canvas.AddComponent<Engine::Canvas>().SetSortingOrder(SORTING_ORDER);
     screens.canvas = &canvas;
     screens.main = &UIMainBuilder::Build(canvas);
+    screens.effectLayer = &UiElements::Stretch("EffectLayer", canvas);
     screens.title = &UITitleBuilder::Build(canvas);
     screens.retry = &UIRetryBuilder::Build(canvas);
     screens.reward = &UIRewardBuilder::Build(canvas, rewardParameters);

@@ -16,12 +16,14 @@ class MainGameScreens {
   public:
     static constexpr int SORTING_ORDER = 10;
 
-    // A root canvas named "ScreenCanvas" in the scene being built, screens drawn in this order: in-run,
-    // title, retry, reward, welcome back, settings. Screens start shown; their Initialize hides them.
+    // A root canvas named "ScreenCanvas" in the scene being built, drawn in this order: in-run, the effect
+    // layer, title, retry, reward, welcome back, settings. Screens start shown; their Initialize hides them.
     static MainGameScreens Build(const Scripts::Reward::UIRewardParameters& rewardParameters);
 
     Engine::GameObject* canvas = nullptr;
     UIMain* main = nullptr;
+    // An empty full-screen layer for the run's screen effects, so the result screens cover them.
+    Engine::GameObject* effectLayer = nullptr;
     UITitle* title = nullptr;
     UIRetry* retry = nullptr;
     UIReward* reward = nullptr;

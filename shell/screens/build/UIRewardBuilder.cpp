@@ -18,8 +18,10 @@ namespace {
 using Scripts::Reward::Roulette::RatioRoulette;
 using Scripts::Reward::Roulette::RatioRouletteView;
 
-constexpr float FAN_RADIUS = 400.f;
-constexpr float PIVOT_Y = -780.f;
+// Wide enough that the narrow end sectors still hold their "x2".
+constexpr float FAN_RADIUS = 520.f;
+constexpr float PIVOT_Y = -840.f;
+constexpr float BLOCK_HEIGHT = 100.f;
 
 struct Sector {
     // The arrow's turn, in degrees, at the sector's middle and its width, from the roulette's swing bands.
@@ -40,6 +42,10 @@ constexpr std::array<Sector, 7> SECTORS{{
     {26.55f, 6.9f, 2, ScreenStyle::GREY},
 }};
 
+float ArcLength(const Sector& sector) {
+    return FAN_RADIUS * sector.width * 3.14159265f / 180.f;
+}
+
 Engine::GameObject& Pivot(const std::string& name, Engine::GameObject& parent, float degrees) {
     Engine::GameObject& pivot =
         UiElements::Element(name, parent, UiElements::TOP, {0.f, PIVOT_Y}, {1.f, 1.f});
@@ -52,11 +58,15 @@ RatioRoulette& Roulette(Engine::GameObject& panel, Engine::Button& stopButton) {
         UiElements::Element("Roulette", panel, UiElements::TOP, {0.f, 0.f}, {900.f, 800.f});
     for (const Sector& sector : SECTORS) {
         Engine::GameObject& pivot = Pivot("Sector", fan, sector.middle);
-        const float arc = FAN_RADIUS * sector.width * 3.14159265f / 180.f;
-        auto& block = UiElements::Image("Block", pivot, UiElements::CENTER, {0.f, FAN_RADIUS},
-                                        {arc - 4.f, 110.f}, sector.color);
-        UiElements::Label("Ratio", block.GetGameObject(), UiElements::CENTER, {0.f, 0.f}, {arc, 110.f},
-                          fmt::format("x{}", sector.ratio), 34.f, ScreenStyle::TEXT, true);
+        UiElements::Image("Block", pivot, UiElements::CENTER, {0.f, FAN_RADIUS},
+                          {ArcLength(sector) - 4.f, BLOCK_HEIGHT}, sector.color);
+    }
+    // The ratios are drawn after every block, so that no neighbouring block covers a label's edge.
+    for (const Sector& sector : SECTORS) {
+        Engine::GameObject& pivot = Pivot("RatioPivot", fan, sector.middle);
+        UiElements::Label("Ratio", pivot, UiElements::CENTER, {0.f, FAN_RADIUS},
+                          {ArcLength(sector), BLOCK_HEIGHT}, fmt::format("x{}", sector.ratio), 34.f,
+                          ScreenStyle::TEXT, true);
     }
     Engine::GameObject& arrow = Pivot("ArrowRotateCenter", fan, 0.f);
     UiElements::Image("Needle", arrow, UiElements::CENTER, {0.f, FAN_RADIUS * 0.5f},
@@ -84,7 +94,7 @@ UIReward& UIRewardBuilder::Build(Engine::GameObject& canvas,
                       ScreenStyle::BODY_SIZE, ScreenStyle::TEXT_SOFT);
     auto& base = UiElements::Coins("BaseCoinView", panel, UiElements::TOP, {110.f, -200.f}, 52.f);
 
-    auto& stop = UiElements::Button("StopButton", panel, UiElements::CENTER, {0.f, -300.f}, {760.f, 170.f},
+    auto& stop = UiElements::Button("StopButton", panel, UiElements::CENTER, {0.f, -340.f}, {760.f, 170.f},
                                     ScreenStyle::GREEN, "", ScreenStyle::BUTTON_SIZE);
     UiElements::Label("Caption", stop.GetGameObject(), UiElements::CENTER, {-195.f, 0.f}, {340.f, 170.f},
                       "WATCH AD", ScreenStyle::BUTTON_SIZE, ScreenStyle::TEXT, true);

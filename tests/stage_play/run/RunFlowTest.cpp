@@ -8,6 +8,8 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/services/HouseAdAgent.h"
 #include "platform/services/ScriptedAnalyticsAgent.h"
+#include "shell/screens/general/CoinView.h"
+#include "shell/screens/general/LevelView.h"
 #include "stage_play/enemy/Enemy.h"
 
 namespace {
@@ -72,6 +74,18 @@ TEST_F(RunFlow, AWinShowsTheRewardPaysTheBaseRewardAdvancesTheStageAndReloadsAft
     EXPECT_EQ(Sent("ALL_ProtoTest_INTComp"), 1) << "the interstitial was shown to its end";
     EXPECT_EQ(Assets::MainGame::RunTally::Runs(), 1);
     EXPECT_EQ(Assets::MainGame::RunTally::Wins(), 1);
+    Press("StartControl");
+    auto* coins = Driver()
+                      .UIMain()
+                      ->CoinViewTransform()
+                      ->GetGameObject()
+                      .GetComponent<UITemplate::Scripts::General::CoinView>();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->ViewText()->GetText(), "200") << "the next run's coin display shows the balance";
+    auto* stage =
+        Driver().UIMain()->GetGameObject().GetComponentInChildren<UITemplate::Scripts::General::LevelView>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->LevelText()->GetText(), "STAGE 2");
 }
 
 TEST_F(RunFlow, ALossShowsTheRetryScreenAndReplaysTheSameStageEvenWithoutAnAdvertisement) {
