@@ -6,7 +6,10 @@
 namespace Engine {
 
 Renderer::Renderer(const Renderer& other)
-    : Component(other), _materials(other._materials), _instanced(other._materials.size(), false) {}
+    : Component(other),
+      _materials(other._materials),
+      _instanced(other._materials.size(), false),
+      _castsShadows(other._castsShadows) {}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     for (const auto& material : materials) {

@@ -18,6 +18,10 @@ class Renderer : public Component {
     // Drawn while enabled on an active object.
     bool IsVisible() const { return IsActiveAndEnabled(); }
 
+    // Whether the sun's shadow map draws it; scenery that shades nothing worth seeing turns it off.
+    bool CastsShadows() const { return _castsShadows; }
+    void SetCastsShadows(bool casts) { _castsShadows = casts; }
+
     // The assets as assigned: changing one changes every renderer that uses it.
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
     Material* SharedMaterial() const { return _materials.empty() ? nullptr : _materials.front().get(); }
@@ -35,6 +39,7 @@ class Renderer : public Component {
 
     std::vector<std::shared_ptr<Material>> _materials;
     std::vector<bool> _instanced;
+    bool _castsShadows = true;
 };
 
 }  // namespace Engine

@@ -46,7 +46,8 @@ void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameVi
         const bool transparent = color.a < 0.999f;
         // Flat level surfaces (ground, road) only receive shadows: nothing lies under them to shade.
         const bool flat = bounds.max.y - bounds.min.y < FLAT_HEIGHT;
-        const bool casts = !transparent && !flat && !FrustumCull::Outside(lightViewProjection, bounds);
+        const bool casts = renderer->CastsShadows() && !transparent && !flat &&
+                           !FrustumCull::Outside(lightViewProjection, bounds);
         if (!seen && !casts) continue;
         const GLuint texture = material != nullptr ? textures.Get(material->Texture()) : textures.White();
         const Engine::Vector2 offset =

@@ -270,11 +270,13 @@ void GoalGround(const std::vector<Way>& ways, const Engine::Transform& goalLine,
     }
 }
 
+// Scenery casts no shadow unless asked: a kerb's or a grass patch's would not show, and the whole
+// dressing drawn again for the sun is dear on a software renderer.
 void Attach(Engine::Transform& root, const char* name, MeshBatch& batch,
-            const std::shared_ptr<Engine::Material>& paint) {
+            const std::shared_ptr<Engine::Material>& paint, bool castsShadows = false) {
     if (batch.Empty()) return;
     Engine::GameObject& object = Engine::GameObject::Create(name, root);
-    object.AddComponent<Engine::MeshRenderer>(batch.Finish(name), paint);
+    object.AddComponent<Engine::MeshRenderer>(batch.Finish(name), paint).SetCastsShadows(castsShadows);
 }
 
 }  // namespace

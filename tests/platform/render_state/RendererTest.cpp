@@ -63,6 +63,13 @@ TEST_F(RendererTest, ClonesShareTheTemplatesMaterialsUntilTheyInstanceTheirOwn) 
     EXPECT_EQ(first.GetMesh(), second.GetMesh());
 }
 
+TEST_F(RendererTest, ClonesKeepTheTemplatesShadowSwitch) {
+    auto templateObject = GameObject::CreateTemplate("Hedge");
+    templateObject->AddComponent<MeshRenderer>(MeshShapes::Box()).SetCastsShadows(false);
+    EXPECT_FALSE(GameObject::Instantiate(*templateObject).GetComponent<MeshRenderer>()->CastsShadows());
+    EXPECT_TRUE(MakeRenderer("Wall", nullptr).CastsShadows());
+}
+
 TEST_F(RendererTest, TextureOffsetsAreKeptPerProperty) {
     Material material("Saber");
     EXPECT_EQ(material.GetTextureOffset(), Vector2(0.f));
