@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/screens/general/CurrentActionButton.h"
 
 namespace UITemplate {
@@ -22,8 +23,20 @@ void UIRetry::Activate() {
     // The retry-ad button would do nothing without an advertisement to play.
     if (auto* button = _retryAdButton.Get())
         button->GetGameObject().SetActive(static_cast<bool>(_rewardAdAction));
+    PlaceRetryButton(static_cast<bool>(_rewardAdAction));
     if (_flow) StopRoutine(_flow);
     _flow = StartRoutine(Flow());
+}
+
+void UIRetry::PlaceRetryButton(bool adShown) {
+    auto* retry = _retryButton.Get();
+    auto* ad = _retryAdButton.Get();
+    if (retry == nullptr || ad == nullptr) return;
+    auto* retryRect = retry->GetComponent<Engine::RectTransform>();
+    const auto* adRect = ad->GetComponent<Engine::RectTransform>();
+    if (retryRect == nullptr || adRect == nullptr) return;
+    if (!_retryHome) _retryHome = retryRect->AnchoredPosition();
+    retryRect->SetAnchoredPosition(adShown ? *_retryHome : adRect->AnchoredPosition());
 }
 
 Engine::Routine UIRetry::Flow() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -42,6 +43,8 @@ class UIRetry final : public Engine::Component {
 
   private:
     Engine::Routine Flow();
+    // Without the advertisement button the retry button takes its place, so the panel shows no gap.
+    void PlaceRetryButton(bool adShown);
 
     Engine::Handle<Scripts::General::CoinView> _coinView;
     Engine::Handle<Engine::Button> _retryButton;
@@ -53,6 +56,7 @@ class UIRetry final : public Engine::Component {
     std::function<void()> _retryAction;
     std::function<void()> _skipAction;
     Engine::RoutineHandle _flow;
+    std::optional<Engine::Vector2> _retryHome;
 };
 
 }  // namespace UITemplate

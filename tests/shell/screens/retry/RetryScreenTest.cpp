@@ -3,7 +3,10 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
+#include "platform/ui/RectTransform.h"
 #include "shell/screens/ScreenFixture.h"
 #include "shell/screens/build/UIRetryBuilder.h"
 #include "shell/screens/retry/UIRetry.h"
@@ -43,6 +46,25 @@ TEST_F(RetryScreen, RetryAdWithoutAnAdActionIsNotOffered) {
     EXPECT_FALSE(Pressable("RetryAdButton"));
     Step(10);
     EXPECT_FALSE(flowEnd.has_value());
+}
+
+TEST_F(RetryScreen, WithoutTheAdButtonTheRetryButtonTakesItsPlaceAndGoesBackWhenItReturns) {
+    auto rect = [this](const std::string& name) {
+        for (auto* button : retry.GetGameObject().GetComponentsInChildren<Engine::Button>(true)) {
+            if (button->GetGameObject().Name() == name)
+                return button->GetComponent<Engine::RectTransform>()->AnchoredPosition();
+        }
+        throw std::out_of_range(name);
+    };
+    const Engine::Vector2 home = rect("RetryButton");
+    const Engine::Vector2 adPlace = rect("RetryAdButton");
+    retry.Activate();
+    EXPECT_EQ(rect("RetryButton"), adPlace) << "no gap where the hidden button was";
+    retry.Close();
+    retry.SetRewardAdAction([](std::function<void(bool)>) {});
+    retry.Activate();
+    EXPECT_EQ(rect("RetryButton"), home);
+    EXPECT_TRUE(Pressable("RetryAdButton"));
 }
 
 TEST_F(RetryScreen, AnAdClosedEarlyKeepsTheScreenWaiting) {
