@@ -270,8 +270,8 @@ void GoalGround(const std::vector<Way>& ways, const Engine::Transform& goalLine,
     }
 }
 
-// Scenery casts no shadow unless asked: a kerb's or a grass patch's would not show, and the whole
-// dressing drawn again for the sun is dear on a software renderer.
+// Scenery casts no shadow unless asked: a kerb's, a bush's or a grass patch's would hardly show, and
+// drawing them again for the sun is dear on a software renderer. Trees keep theirs.
 void Attach(Engine::Transform& root, const char* name, MeshBatch& batch,
             const std::shared_ptr<Engine::Material>& paint, bool castsShadows = false) {
     if (batch.Empty()) return;
@@ -327,9 +327,9 @@ void SceneryDresser::Dress(Engine::GameObject& stage) {
     for (auto& [key, cell] : batches.cells) {
         Attach(root, "GrassLight", cell.grassLight, grassLight);
         Attach(root, "GrassDark", cell.grassDark, grassDark);
-        Attach(root, "Trunks", cell.trunks, trunk);
-        Attach(root, "Pines", cell.pines, pine);
-        Attach(root, "Leaves", cell.leaves, leaves);
+        Attach(root, "Trunks", cell.trunks, trunk, true);
+        Attach(root, "Pines", cell.pines, pine, true);
+        Attach(root, "Leaves", cell.leaves, leaves, true);
         Attach(root, "Bushes", cell.bushes, bush);
     }
 }
