@@ -1,6 +1,7 @@
 // The Recast pipeline: voxelise, filter, erode by the agent radius, regions, contours, polygons, detail.
 #include "platform/navigation/NavMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,18 @@ std::unique_ptr<NavMeshData> Fail(const std::string& step) {
     return nullptr;
 }
 
+// The navigation mesh frees its tile, so it gets a copy of the kept one.
+std::unique_ptr<NavMeshData> FromKeptTile(const std::vector<unsigned char>& kept) {
+    auto* tile = static_cast<unsigned char*>(dtAlloc(static_cast<int>(kept.size()), DT_ALLOC_PERM));
+    if (tile == nullptr) return Fail("navigation data");
+    std::copy(kept.begin(), kept.end(), tile);
+    try {
+        return std::make_unique<NavMeshData>(tile, static_cast<int>(kept.size()));
+    } catch (const std::runtime_error& error) {
+        return Fail(error.what());
+    }
+}
+
 }  // namespace
 
 void NavMeshBuilder::Validate(const NavMeshBuildSettings& settings) {
@@ -82,11 +95,16 @@ void NavMeshBuilder::Validate(const NavMeshBuildSettings& settings) {
 }
 
 std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshGeometry& geometry,
-                                                   const NavMeshBuildSettings& settings) {
+                                                   const NavMeshBuildSettings& settings,
+                                                   NavMeshTileCache* cache) {
     Validate(settings);
     if (geometry.Empty()) {
         Debug::LogWarning("NavMeshSurface: no geometry to build from");
         return nullptr;
+    }
+    if (cache != nullptr) {
+        if (const std::vector<unsigned char>* kept = cache->Find(geometry, settings))
+            return FromKeptTile(*kept);
     }
     rcConfig config = MakeConfig(geometry, settings);
     rcContext context(false);
@@ -173,6 +191,7 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshGeometry& geomet
     unsigned char* tileData = nullptr;
     int tileDataSize = 0;
     if (!dtCreateNavMeshData(&params, &tileData, &tileDataSize)) return Fail("navigation data");
+    if (cache != nullptr) cache->Store(geometry, settings, tileData, tileDataSize);
     try {
         return std::make_unique<NavMeshData>(tileData, tileDataSize);
     } catch (const std::runtime_error& error) {

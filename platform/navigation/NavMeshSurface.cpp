@@ -40,7 +40,8 @@ bool NavMeshSurface::BuildNavMesh() {
     NavMeshGeometry geometry;
     Gather(GetGameObject(), geometry);
     RemoveData();
-    _data = NavMeshBuilder::Build(geometry, _settings);
+    _data = NavMeshBuilder::Build(geometry, _settings,
+                                  &Runtime::Current().Service<NavigationSystem>().TileCache());
     if (_data != nullptr && IsActiveAndEnabled())
         Runtime::Current().Service<NavigationSystem>().AddSurface(*_data);
     return _data != nullptr;

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/RuntimeService.h"
 #include "platform/math/Vector.h"
+#include "platform/navigation/NavMeshTileCache.h"
 
 namespace Engine {
 
@@ -37,6 +38,8 @@ class NavigationSystem : public RuntimeService {
     // surface is within reach.
     bool Place(NavMeshAgent& agent, const Vector3& point);
     void QueuePath(NavMeshAgent& agent);
+    // Surfaces built from the same input again (every reload of a stage) take the kept tile.
+    NavMeshTileCache& TileCache() { return _tileCache; }
 
     // Agents that were moved by hand are placed again, paths computed, then every agent steps.
     void Animate(float deltaTime) override;
@@ -54,6 +57,7 @@ class NavigationSystem : public RuntimeService {
     void Move(const Walker& walker, const Vector3& push, float deltaTime);
 
     std::vector<NavMeshData*> _surfaces;
+    NavMeshTileCache _tileCache;
     LiveList<NavMeshAgent> _agents;
     std::deque<Handle<NavMeshAgent>> _requests;
     std::vector<Walker> _walkers;

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
+#include "platform/navigation/NavMeshTileCache.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "support/NavigationFixture.h"
 
 using namespace Engine;
@@ -98,4 +101,41 @@ TEST_F(NavMeshSurfaceTest, AWiderAgentKeepsFurtherFromWalls) {
     ASSERT_TRUE(surface.BuildNavMesh());
     EXPECT_FALSE(Covers(surface, 9.f, 0.f));
     EXPECT_TRUE(Covers(surface, 8.f, 0.f));
+}
+
+TEST_F(NavMeshSurfaceTest, ARebuildFromTheSameInputTakesTheKeptTileAndAChangedOneBuildsAnew) {
+    NavMeshSurface& surface = MakeGround();
+    NavMeshTileCache& cache = Runtime::Current().Service<NavigationSystem>().TileCache();
+    ASSERT_TRUE(surface.BuildNavMesh());
+    const auto built = surface.Triangles();
+    ASSERT_EQ(cache.Size(), 1u);
+
+    NavMeshSurface& again = MakeGround();
+    ASSERT_TRUE(again.BuildNavMesh());
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(again.Triangles(), built);
+
+    AddBlock(again, {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f});
+    ASSERT_TRUE(again.BuildNavMesh());
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_FALSE(Covers(again, 0.f, 1.4f));
+    EXPECT_TRUE(Covers(surface, 0.f, 1.4f));
+}
+
+TEST(NavMeshTileCacheTest, KeepsTheNewestAndForgetsTheOldest) {
+    NavMeshTileCache cache;
+    const NavMeshBuildSettings settings;
+    std::vector<NavMeshGeometry> inputs(NavMeshTileCache::CAPACITY + 1);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i].AddBox({static_cast<float>(i), 0.f, 0.f}, {1.f, 1.f, 1.f}, Matrix4(1.f), true);
+        const unsigned char tile[] = {static_cast<unsigned char>(i)};
+        cache.Store(inputs[i], settings, tile, 1);
+    }
+    EXPECT_EQ(cache.Size(), NavMeshTileCache::CAPACITY);
+    EXPECT_EQ(cache.Find(inputs[0], settings), nullptr);
+    ASSERT_NE(cache.Find(inputs[1], settings), nullptr);
+    EXPECT_EQ(cache.Find(inputs[1], settings)->front(), 1);
+    NavMeshBuildSettings wider = settings;
+    wider.agentRadius = 1.f;
+    EXPECT_EQ(cache.Find(inputs[1], wider), nullptr);
 }
