@@ -22,35 +22,31 @@ layout(location = 11) in vec4 aNormal2;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
 // Linear in the position, so interpolating it stays exact over the widest ground cell.
 out vec3 vToCamera;
 // Shadow-map coordinates, the depth already biased for the slope to the sun.
 out vec3 vLight;
-// Colour in the sky's light; colour in the sun's light where no shadow falls.
-out vec3 vAmbient;
-out vec3 vSunlit;
+// How much the normal looks up at the sky (0 down, 1 up) and how square it and its reverse face the
+// sun; the side the camera sees is picked per pixel, as a smooth mesh's normals may turn away within
+// one triangle.
+out vec3 vTerms;
+out float vFacing;
 out vec2 vUv;
-flat out float vAlpha;
+flat out vec4 vColor;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal);
     vToCamera = uCameraPosition - world.xyz;
-    // Lit from the side the camera sees, whatever way the mesh happens to wind; on a flat face the
-    // side is the same at every corner.
-    if (dot(normal, vToCamera) < 0.0) normal = -normal;
-    float sun = max(dot(normal, -uSunDirection), 0.0);
-    vAmbient = aColor.rgb * mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
-    vSunlit = aColor.rgb * uSunColor * sun;
-    vAlpha = aColor.a;
+    vFacing = dot(normal, vToCamera);
+    float sun = dot(normal, -uSunDirection);
+    vTerms = vec3(normal.y * 0.5 + 0.5, max(sun, 0.0), max(-sun, 0.0));
+    vColor = aColor;
     vUv = aUv + aUvOffset;
     // The sun's projection is orthographic: no divide, straight into shadow-map coordinates.
     vLight = (uLightViewProjection * world).xyz * 0.5 + 0.5;
-    vLight.z -= 0.0015 + 0.003 * (1.0 - sun);
+    vLight.z -= 0.0015 + 0.003 * (1.0 - abs(sun));
     gl_Position = uViewProjection * world;
 }
 )";
@@ -59,9 +55,12 @@ void main() {
 #define TOWER_MESH_FRAGMENT_BODY                                                                        \
     "in vec3 vToCamera;\n"                                                                              \
     "in vec3 vLight;\n"                                                                                 \
-    "in vec3 vAmbient;\n"                                                                               \
-    "in vec3 vSunlit;\n"                                                                                \
-    "flat in float vAlpha;\n"                                                                           \
+    "in vec3 vTerms;\n"                                                                                 \
+    "in float vFacing;\n"                                                                               \
+    "flat in vec4 vColor;\n"                                                                            \
+    "uniform vec3 uSunColor;\n"                                                                         \
+    "uniform vec3 uSkyColor;\n"                                                                         \
+    "uniform vec3 uGroundColor;\n"                                                                      \
     "uniform sampler2DShadow uShadowMap;\n"                                                             \
     "uniform vec3 uFogColor;\n"                                                                         \
     "// Squared distances where the fog starts and where it hides everything.\n"                        \
@@ -71,10 +70,13 @@ void main() {
     "    // One lookup: linear comparison filtering blends the four nearest texels into a soft edge.\n" \
     "    // Outside the map the border reads as lit.\n"                                                 \
     "    float shadow = texture(uShadowMap, vec3(vLight.xy, min(vLight.z, 1.0)));\n"                    \
-    "    vec3 lit = albedo.rgb * (vAmbient + vSunlit * shadow);\n"                                      \
+    "    // Lit from the side the camera sees, whatever way the mesh happens to wind.\n"                \
+    "    vec2 terms = vFacing < 0.0 ? vec2(1.0 - vTerms.x, vTerms.z) : vTerms.xy;\n"                    \
+    "    vec3 light = mix(uGroundColor, uSkyColor, terms.x) + uSunColor * (terms.y * shadow);\n"        \
+    "    vec3 lit = albedo.rgb * vColor.rgb * light;\n"                                                 \
     "    float fog = clamp((dot(vToCamera, vToCamera) - uFogRangeSquared.x) /\n"                        \
     "                      (uFogRangeSquared.y - uFogRangeSquared.x), 0.0, 1.0);\n"                     \
-    "    return vec4(mix(lit, uFogColor, fog), albedo.a * vAlpha);\n"                                   \
+    "    return vec4(mix(lit, uFogColor, fog), albedo.a * vColor.a);\n"                                 \
     "}\n"
 
 // Textured meshes.
