@@ -19,6 +19,7 @@ namespace Render {
 
 ScenePass::ScenePass()
     : _lit(Shaders::MESH_VERTEX, Shaders::MESH_FRAGMENT),
+      _plain(Shaders::MESH_VERTEX, Shaders::MESH_PLAIN_FRAGMENT),
       _depth(Shaders::SHADOW_VERTEX, Shaders::SHADOW_FRAGMENT) {
     glGenBuffers(1, &_instanceBuffer);
 }
@@ -144,18 +145,21 @@ void ScenePass::DrawShadows(const Engine::Matrix4& lightViewProjection, FrameCou
 void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting,
                            const Engine::Matrix4& lightViewProjection, const ShadowMap& shadows,
                            FrameCounters& counters) {
+    for (GlProgram* program : {&_lit, &_plain}) {
+        program->Use();
+        program->Set("uViewProjection", view.viewProjection);
+        program->Set("uLightViewProjection", lightViewProjection);
+        program->Set("uCameraPosition", view.position);
+        program->Set("uSunDirection", lighting.sunDirection);
+        program->Set("uSunColor", lighting.sunColor);
+        program->Set("uSkyColor", lighting.skyColor);
+        program->Set("uGroundColor", lighting.groundColor);
+        program->Set("uFogColor", lighting.horizonColor);
+        program->Set("uFogRangeSquared", lighting.fogRange * lighting.fogRange);
+        program->Set("uShadowMap", 1);
+    }
     _lit.Use();
-    _lit.Set("uViewProjection", view.viewProjection);
-    _lit.Set("uLightViewProjection", lightViewProjection);
-    _lit.Set("uCameraPosition", view.position);
-    _lit.Set("uSunDirection", lighting.sunDirection);
-    _lit.Set("uSunColor", lighting.sunColor);
-    _lit.Set("uSkyColor", lighting.skyColor);
-    _lit.Set("uGroundColor", lighting.groundColor);
-    _lit.Set("uFogColor", lighting.horizonColor);
-    _lit.Set("uFogRangeSquared", lighting.fogRange * lighting.fogRange);
     _lit.Set("uTexture", 0);
-    _lit.Set("uShadowMap", 1);
     _shadowTexture = shadows.Texture();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
@@ -165,7 +169,6 @@ void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting,
 }
 
 void ScenePass::DrawTransparent(FrameCounters& counters) {
-    _lit.Use();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -179,11 +182,17 @@ void ScenePass::DrawTransparent(FrameCounters& counters) {
 
 void ScenePass::DrawBatches(bool transparent, FrameCounters& counters) {
     // Solids near to far; see-through surfaces far to near, so nearer ones blend over farther ones.
+    const GlProgram* inUse = nullptr;
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         const Batch& batch = transparent ? _batches[_batches.size() - 1 - i] : _batches[i];
         if (batch.transparent != transparent) continue;
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        _lit.Set("uTextured", batch.texture != _white ? 1 : 0);
+        const bool textured = batch.texture != _white;
+        GlProgram* program = textured ? &_lit : &_plain;
+        if (program != inUse) {
+            program->Use();
+            inUse = program;
+        }
+        if (textured) glBindTexture(GL_TEXTURE_2D, batch.texture);
         BindInstances(batch);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.count));

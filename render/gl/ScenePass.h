@@ -63,7 +63,9 @@ class ScenePass {
     void BindInstances(const Batch& batch) const;
     void DrawBatches(bool transparent, FrameCounters& counters);
 
+    // Textured meshes, and the plain-coloured rest.
     GlProgram _lit;
+    GlProgram _plain;
     GlProgram _depth;
     GLuint _instanceBuffer = 0;
     GLuint _shadowTexture = 0;

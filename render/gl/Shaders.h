@@ -3,7 +3,9 @@
 
 namespace Render::Shaders {
 
-// Lit meshes, one instance per renderer: model matrix, colour and texture offset per instance.
+// Lit meshes, one instance per renderer: model matrix, colour and texture offset per instance. The sun
+// and sky terms are worked out per vertex: over a flat face they are constant, and a software renderer
+// pays for every value it interpolates and every operation it runs per pixel.
 inline constexpr const char* MESH_VERTEX = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,61 +21,76 @@ layout(location = 10) in vec4 aNormal1;
 layout(location = 11) in vec4 aNormal2;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-// One colour per instance: not interpolated, which a software renderer would do per pixel.
-flat out vec4 vColor;
+uniform vec3 uSunDirection;
+uniform vec3 uCameraPosition;
+// Linear in the position, so interpolating it stays exact over the widest ground cell.
+out vec3 vToCamera;
+// Shadow-map coordinates, the depth already biased for the slope to the sun.
 out vec3 vLight;
+// How much the normal looks up at the sky (0 down, 1 up) and how square it and its reverse face the
+// sun; the side the camera sees is picked per pixel, as a smooth mesh's normals may turn away within
+// one triangle.
+out vec3 vTerms;
+out float vFacing;
+out vec2 vUv;
+flat out vec4 vColor;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal;
-    vUv = aUv + aUvOffset;
+    vec3 normal = normalize(mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal);
+    vToCamera = uCameraPosition - world.xyz;
+    vFacing = dot(normal, vToCamera);
+    float sun = dot(normal, -uSunDirection);
+    vTerms = vec3(normal.y * 0.5 + 0.5, max(sun, 0.0), max(-sun, 0.0));
     vColor = aColor;
+    vUv = aUv + aUvOffset;
     // The sun's projection is orthographic: no divide, straight into shadow-map coordinates.
     vLight = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+    vLight.z -= 0.0015 + 0.003 * (1.0 - abs(sun));
     gl_Position = uViewProjection * world;
 }
 )";
 
-inline constexpr const char* MESH_FRAGMENT = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-flat in vec4 vColor;
-in vec3 vLight;
-uniform sampler2D uTexture;
-uniform int uTextured;
-uniform sampler2DShadow uShadowMap;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
-uniform vec3 uFogColor;
-uniform vec3 uCameraPosition;
-// Squared distances where the fog starts and where it hides everything.
-uniform vec2 uFogRangeSquared;
-out vec4 fragColor;
-void main() {
-    vec3 normal = normalize(vNormal);
-    vec3 toCamera = uCameraPosition - vWorld;
-    // Lit from the side the camera sees, whatever way the mesh happens to wind.
-    if (dot(normal, toCamera) < 0.0) normal = -normal;
-    // Plain colours skip the texture fetch, which is dear on a software renderer.
-    vec4 albedo = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
-    float sun = max(dot(normal, -uSunDirection), 0.0);
-    // One lookup: linear comparison filtering blends the four nearest texels into a soft edge. Outside
-    // the map the border reads as lit.
-    float shadow = texture(uShadowMap, vec3(vLight.xy, min(vLight.z - 0.0015 - 0.003 * (1.0 - sun), 1.0)));
-    vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
-    vec3 lit = albedo.rgb * (ambient + uSunColor * (sun * shadow));
-    float fog = clamp((dot(toCamera, toCamera) - uFogRangeSquared.x) / (uFogRangeSquared.y - uFogRangeSquared.x),
-                      0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), albedo.a);
-}
-)";
+// The shared part of the two mesh fragment programs, after their inputs.
+#define TOWER_MESH_FRAGMENT_BODY                                                                        \
+    "in vec3 vToCamera;\n"                                                                              \
+    "in vec3 vLight;\n"                                                                                 \
+    "in vec3 vTerms;\n"                                                                                 \
+    "in float vFacing;\n"                                                                               \
+    "flat in vec4 vColor;\n"                                                                            \
+    "uniform vec3 uSunColor;\n"                                                                         \
+    "uniform vec3 uSkyColor;\n"                                                                         \
+    "uniform vec3 uGroundColor;\n"                                                                      \
+    "uniform sampler2DShadow uShadowMap;\n"                                                             \
+    "uniform vec3 uFogColor;\n"                                                                         \
+    "// Squared distances where the fog starts and where it hides everything.\n"                        \
+    "uniform vec2 uFogRangeSquared;\n"                                                                  \
+    "out vec4 fragColor;\n"                                                                             \
+    "vec4 Shade(vec4 albedo) {\n"                                                                       \
+    "    // One lookup: linear comparison filtering blends the four nearest texels into a soft edge.\n" \
+    "    // Outside the map the border reads as lit.\n"                                                 \
+    "    float shadow = texture(uShadowMap, vec3(vLight.xy, min(vLight.z, 1.0)));\n"                    \
+    "    // Lit from the side the camera sees, whatever way the mesh happens to wind.\n"                \
+    "    vec2 terms = vFacing < 0.0 ? vec2(1.0 - vTerms.x, vTerms.z) : vTerms.xy;\n"                    \
+    "    vec3 light = mix(uGroundColor, uSkyColor, terms.x) + uSunColor * (terms.y * shadow);\n"        \
+    "    vec3 lit = albedo.rgb * vColor.rgb * light;\n"                                                 \
+    "    float fog = clamp((dot(vToCamera, vToCamera) - uFogRangeSquared.x) /\n"                        \
+    "                      (uFogRangeSquared.y - uFogRangeSquared.x), 0.0, 1.0);\n"                     \
+    "    return vec4(mix(lit, uFogColor, fog), albedo.a * vColor.a);\n"                                 \
+    "}\n"
+
+// Textured meshes.
+inline constexpr const char* MESH_FRAGMENT =
+    "#version 330 core\n"
+    "in vec2 vUv;\n"
+    "uniform sampler2D uTexture;\n" TOWER_MESH_FRAGMENT_BODY
+    "void main() { fragColor = Shade(texture(uTexture, vUv)); }\n";
+
+// Plain-coloured meshes, most of them: no texture coordinates, no texture fetch.
+inline constexpr const char* MESH_PLAIN_FRAGMENT =
+    "#version 330 core\n" TOWER_MESH_FRAGMENT_BODY "void main() { fragColor = Shade(vec4(1.0)); }\n";
+
+#undef TOWER_MESH_FRAGMENT_BODY
 
 // Depth only, from the sun, for the shadow map.
 inline constexpr const char* SHADOW_VERTEX = R"(#version 330 core
