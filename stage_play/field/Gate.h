@@ -36,6 +36,7 @@ class Gate : public Engine::Cloneable<Gate, Engine::Component> {
     Gate* PairGate() const { return _pairGate.Get(); }
     GameParams::BuffType Type() const { return _type; }
     float BuffValue() const { return _buffValue; }
+    Engine::WorldLabel* Label() const { return _txtBuff.Get(); }
 
     bool Active = true;
 

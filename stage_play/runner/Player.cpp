@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -17,6 +18,7 @@
 #include "progress/UserData.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_play/driver/GameSceneManager.h"
+#include "stage_play/field/Gate.h"
 #include "toolkit/input/TouchInfo.h"
 
 namespace Assets::MainGame::InGame::Players {
@@ -47,7 +49,7 @@ void Player::SetParts(const Parts& parts) {
     _levelUpEff = parts.levelUpEff;
     _levelDownEff = parts.levelDownEff;
     _levelView = parts.levelView;
-    if (_levelView) _levelViewHeight = _levelView->GetTransform().LocalPosition().y;
+    if (_levelView) _levelViewLocal = _levelView->GetTransform().LocalPosition();
     ShowLevel(LevelStatus::MinLevel);
 }
 
@@ -81,6 +83,10 @@ Engine::Routine Player::SetUp() {
     _defaultSpeed = _currentSpeed = _gameManager->GameSettings().Speed;
     StartRoutine(AddFloor(1, 0.f));
     _adModeSettins = _gameManager->AdModeSettings();
+    std::vector<Engine::Handle<FieldObjects::Gate>> gates;
+    for (FieldObjects::Gate* gate : Engine::GameObject::FindObjectsOfType<FieldObjects::Gate>())
+        gates.emplace_back(gate);
+    _levelViewPlacement.SetGates(std::move(gates));
 }
 
 LevelStatus& Player::GetLevelStatus() {
@@ -113,10 +119,11 @@ void Player::LateUpdate() {
         if (floor) top = std::max(top.value_or(LocalY(floor)), LocalY(floor));
     }
     if (!top) return;
-    Engine::Transform& label = _levelView->GetTransform();
-    Engine::Vector3 local = label.LocalPosition();
-    local.y = *top + TowerFloor::HEIGHT + _levelViewHeight;
-    label.SetLocalPosition(local);
+    Engine::Vector3 local = _levelViewLocal;
+    local.y += *top + TowerFloor::HEIGHT;
+    _levelView->GetTransform().SetLocalPosition(local);
+    if (const Engine::Camera* camera = Engine::Camera::Main())
+        _levelViewPlacement.Place(*_levelView, *camera, Engine::Time::DeltaTime());
 }
 
 void Player::SetRotationAndHeight() {

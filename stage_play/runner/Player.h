@@ -13,6 +13,7 @@
 #include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/road/IRoadRunner.h"
 #include "stage_play/goal/GoalGame.h"
+#include "stage_play/runner/LevelLabelPlacement.h"
 #include "stage_play/runner/PlayerFoot.h"
 #include "stage_play/settings/AdModeSettings.h"
 #include "stage_play/settings/GameParams.h"
@@ -105,7 +106,7 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     void Start() override;
     void Update() override;
     // Keeps the level label over the top floor, which sinks inside the tower root when floors are knocked
-    // out.
+    // out, and inside the picture.
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -138,8 +139,9 @@ class Player : public Engine::Component, public Stages::IRoadRunner {
     Engine::Handle<Engine::ParticleSystem> _levelUpEff;
     Engine::Handle<Engine::ParticleSystem> _levelDownEff;
     Engine::Handle<Engine::WorldLabel> _levelView;
-    // The label's height above the top floor's top.
-    float _levelViewHeight = 0.f;
+    // The label's place over the top floor's top.
+    Engine::Vector3 _levelViewLocal{0.f};
+    LevelLabelPlacement _levelViewPlacement;
     ResultState _resultState = ResultState::Run;
 };
 

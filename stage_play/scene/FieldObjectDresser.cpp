@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,6 +19,7 @@
 #include "platform/render_state/MeshRenderer.h"
 #include "platform/render_state/MeshShapes.h"
 #include "platform/ui/WorldLabel.h"
+#include "shell/screens/general/TextMetrics.h"
 #include "stage_construction/field/ColliderDelegator.h"
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_construction/field/FieldObjectMarker.h"
@@ -138,10 +140,10 @@ Gate& DressGate(FieldObjectMarker& marker, const Engine::GameObject* effect) {
     label.GetTransform().SetLocalPosition({0.f, FieldObjectDresser::GATE_LABEL_HEIGHT, -0.1f});
     auto& text = label.AddComponent<Engine::WorldLabel>();
     text.SetBold(true);
-    text.SetSize(years ? 0.55f : 0.8f);
     Gate& gate = object.AddComponent<Gate>();
     gate.SetParts({&text, &delegator, effect});
     gate.SetBuff(static_cast<GameParams::BuffType>(marker.GetGateType()), marker.BuffValue());
+    text.SetSize(FieldObjectDresser::GateLabelSize(text.GetText(), years ? 0.55f : 0.8f));
     return gate;
 }
 
@@ -244,6 +246,18 @@ void DressCoin(FieldObjectMarker& marker) {
 }
 
 }  // namespace
+
+float FieldObjectDresser::GateLabelSize(const std::string& text, float preferred) {
+    float widest = 0.f;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, UITemplate::Scripts::General::TextMetrics::Advance(
+                                      std::string_view(text).substr(start, end - start), true));
+        start = end + 1;
+    }
+    return widest * preferred > GATE_LABEL_WIDTH ? GATE_LABEL_WIDTH / widest : preferred;
+}
 
 FieldObjectDresser::ObstacleShape FieldObjectDresser::ShapeOf(int id) {
     switch (id) {

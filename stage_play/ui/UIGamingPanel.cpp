@@ -74,13 +74,18 @@ UIGaming& UIGamingPanel::Build(Engine::Transform& canvas) {
         const float x = (static_cast<float>(level) - (BUTTON_COUNT + 1) / 2.f) * (BUTTON_SIZE + BUTTON_GAP);
         buttons.push_back(&MakeButton(row.GetTransform(), level, x));
     }
-    Engine::Text& hint = Label("Txt", panel.GetTransform(), {0.f, 0.f}, {1000.f, 120.f}, 64.f,
-                               "Tap a button to launch your soldiers!");
-    auto& hintRect = hint.GetRectTransform();
+    // The hint, in two lines on a dark band well inside the screen's edges, stands over the buttons.
+    Engine::GameObject& hint = Element("Txt", panel.GetTransform(), {0.f, 0.f}, {HINT_WIDTH, HINT_HEIGHT});
+    auto& hintRect = *hint.GetComponent<Engine::RectTransform>();
     hintRect.SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
     hintRect.SetAnchoredPosition({0.f, BUTTON_HEIGHT + BUTTON_SIZE});
+    auto& band = hint.AddComponent<Engine::Image>();
+    band.SetColor({0.05f, 0.06f, 0.12f, 0.6f});
+    band.SetRaycastTarget(false);
+    Label("HintText", hint.GetTransform(), {0.f, 0.f}, {HINT_WIDTH - 80.f, HINT_HEIGHT}, 52.f,
+          "Tap a button to launch your soldiers!");
     auto& gaming = panel.AddComponent<UIGaming>();
-    gaming.SetParts(buttons, &hint.GetGameObject());
+    gaming.SetParts(buttons, &hint);
     return gaming;
 }
 

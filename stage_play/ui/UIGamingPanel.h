@@ -14,6 +14,8 @@ class UIGamingPanel {
     static constexpr float BUTTON_GAP = 30.f;
     // Centre of the buttons above the bottom of the canvas.
     static constexpr float BUTTON_HEIGHT = 240.f;
+    static constexpr float HINT_WIDTH = 860.f;
+    static constexpr float HINT_HEIGHT = 170.f;
 
     static UIGaming& Build(Engine::Transform& canvas);
 };

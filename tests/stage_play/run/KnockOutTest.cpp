@@ -45,6 +45,8 @@ TEST_F(KnockOut, AnObstacleThroughTheSecondFloorOfFourDropsTheTopFloorOntoTheThi
     Begin();
     StepUntil([&] { return FloorCount() == 4; });
     const auto floors = Floors();
+    // Once the label has settled back from standing over the gate's label.
+    StepSeconds(0.6f);
     const float labelOverTop = LabelOverTopFloor();
     StepUntil([&] { return FloorCount() == 3; });
     EXPECT_EQ(Level(), 3);
