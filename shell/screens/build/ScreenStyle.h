@@ -9,6 +9,7 @@ struct ScreenStyle {
     static constexpr Engine::Color DIM{0.03f, 0.04f, 0.08f, 0.72f};
     static constexpr Engine::Color PANEL{0.13f, 0.16f, 0.26f, 0.97f};
     static constexpr Engine::Color PANEL_EDGE{0.36f, 0.44f, 0.66f, 1.f};
+    static constexpr Engine::Color PANEL_DARK{0.09f, 0.11f, 0.19f, 1.f};
     static constexpr Engine::Color BAR{0.05f, 0.06f, 0.12f, 0.55f};
     static constexpr Engine::Color TEXT{1.f, 1.f, 1.f, 1.f};
     static constexpr Engine::Color TEXT_SOFT{0.78f, 0.82f, 0.92f, 1.f};

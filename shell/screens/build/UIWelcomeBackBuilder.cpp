@@ -10,19 +10,26 @@ UIWelcomeBack& UIWelcomeBackBuilder::Build(Engine::GameObject& canvas) {
     Engine::GameObject& screen = UiElements::Stretch("UIWelcomeBack", canvas);
     UiElements::Dim(screen);
     Engine::GameObject& panel =
-        UiElements::Panel("Panel", screen, {0.f, 0.f}, {ScreenStyle::PANEL_WIDTH, 1000.f});
+        UiElements::Panel("Panel", screen, {0.f, 0.f}, {ScreenStyle::PANEL_WIDTH, 960.f});
 
+    // The heading on a gold-edged band across the panel's top.
+    Engine::GameObject& band = UiElements::Image("HeadingBand", panel, UiElements::TOP, {0.f, 0.f},
+                                                 {ScreenStyle::PANEL_WIDTH, 190.f}, ScreenStyle::PANEL_DARK)
+                                   .GetGameObject();
+    UiElements::Image("BandEdge", band, UiElements::BOTTOM, {0.f, 0.f}, {ScreenStyle::PANEL_WIDTH, 8.f},
+                      ScreenStyle::GOLD_DARK);
     auto& welcome =
-        UiElements::Label("WelcomeBackMessage", panel, UiElements::TOP, {0.f, -70.f}, {840.f, 120.f},
+        UiElements::Label("WelcomeBackMessage", panel, UiElements::TOP, {0.f, -35.f}, {840.f, 120.f},
                           "WELCOME BACK!", ScreenStyle::HEADING_SIZE + 8.f, ScreenStyle::GOLD, true);
     auto& firstLogin =
-        UiElements::Label("FirstLoginMessage", panel, UiElements::TOP, {0.f, -70.f}, {840.f, 120.f},
+        UiElements::Label("FirstLoginMessage", panel, UiElements::TOP, {0.f, -35.f}, {840.f, 120.f},
                           "WELCOME!", ScreenStyle::HEADING_SIZE + 8.f, ScreenStyle::GOLD, true);
-    auto& message = UiElements::Label("Message", panel, UiElements::TOP, {0.f, -200.f}, {840.f, 80.f}, "",
+    auto& message = UiElements::Label("Message", panel, UiElements::TOP, {0.f, -220.f}, {840.f, 80.f}, "",
                                       ScreenStyle::BODY_SIZE, ScreenStyle::TEXT_SOFT);
-    auto& coins = UiElements::Coins("CoinView", panel, UiElements::CENTER, {0.f, 110.f}, 64.f);
 
-    auto& adButton = UiElements::Button("AdButton", panel, UiElements::CENTER, {0.f, -110.f}, {760.f, 170.f},
+    auto& coins = UiElements::Coins("CoinView", panel, UiElements::CENTER, {0.f, 90.f}, 72.f);
+
+    auto& adButton = UiElements::Button("AdButton", panel, UiElements::CENTER, {0.f, -140.f}, {760.f, 170.f},
                                         ScreenStyle::GREEN, "", ScreenStyle::BUTTON_SIZE);
     auto& mulText =
         UiElements::Label("MulText", adButton.GetGameObject(), UiElements::CENTER, {-300.f, 0.f},
@@ -34,9 +41,10 @@ UIWelcomeBack& UIWelcomeBackBuilder::Build(Engine::GameObject& canvas) {
     for (Engine::Graphic* graphic : adCoins.GetGameObject().GetComponentsInChildren<Engine::Graphic>(true)) {
         graphic->SetRaycastTarget(false);
     }
-    auto& skip = UiElements::Button("SkipButton", panel, UiElements::BOTTOM, {0.f, 70.f}, {460.f, 110.f},
+    auto& skip = UiElements::Button("SkipButton", panel, UiElements::BOTTOM, {0.f, 60.f}, {460.f, 110.f},
                                     ScreenStyle::GREY, "NO THANKS", ScreenStyle::SMALL_SIZE + 4.f);
-    auto& claim = UiElements::Button("ClaimButton", panel, UiElements::CENTER, {0.f, -110.f}, {760.f, 170.f},
+    // Alone on the first login's panel, a little lower than the advertisement choice it stands for.
+    auto& claim = UiElements::Button("ClaimButton", panel, UiElements::CENTER, {0.f, -220.f}, {760.f, 170.f},
                                      ScreenStyle::BLUE, "CLAIM", ScreenStyle::BUTTON_SIZE);
 
     UIWelcomeBack::Refs refs;

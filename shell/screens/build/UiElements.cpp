@@ -78,10 +78,13 @@ Scripts::General::CoinView& UiElements::Coins(const std::string& name, Engine::G
     Engine::GameObject& object =
         Image(name, parent, anchor, position, size, ScreenStyle::BAR).GetGameObject();
     const float icon = fontSize * 1.1f;
-    Engine::GameObject& coin =
-        Image("CoinIcon", object, {0.f, 0.5f}, {fontSize * 0.3f, 0.f}, {icon, icon}, ScreenStyle::GOLD_DARK)
-            .GetGameObject();
-    Image("CoinFace", coin, CENTER, {0.f, 0.f}, {icon * 0.72f, icon * 0.72f}, ScreenStyle::GOLD);
+    // A round coin: a darker rim round a lighter face.
+    auto& rim =
+        Image("CoinIcon", object, {0.f, 0.5f}, {fontSize * 0.3f, 0.f}, {icon, icon}, ScreenStyle::GOLD_DARK);
+    rim.SetSpriteName(ROUND_SPRITE);
+    Image("CoinFace", rim.GetGameObject(), CENTER, {0.f, 0.f}, {icon * 0.74f, icon * 0.74f},
+          ScreenStyle::GOLD)
+        .SetSpriteName(ROUND_SPRITE);
     auto& amount = Label("ViewText", object, {1.f, 0.5f}, {-fontSize * 0.4f, 0.f},
                          {size.x - icon - fontSize * 0.9f, size.y}, "0", fontSize, ScreenStyle::TEXT, true);
     amount.SetAlignment(Engine::HorizontalAlignment::Right, Engine::VerticalAlignment::Middle);

@@ -22,6 +22,8 @@ class UiElements {
     static constexpr Engine::Vector2 BOTTOM{0.5f, 0.f};
     static constexpr Engine::Vector2 TOP_LEFT{0.f, 1.f};
     static constexpr Engine::Vector2 TOP_RIGHT{1.f, 1.f};
+    // A white disc on a clear ground, tinted by an image's colour.
+    static constexpr const char* ROUND_SPRITE = "ui/Disc";
 
     // A rectangle pinned to an anchor of its parent, its pivot at its own matching point.
     static Engine::GameObject& Element(const std::string& name, Engine::GameObject& parent,

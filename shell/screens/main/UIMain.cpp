@@ -9,8 +9,17 @@ void UIMain::ShowCoin(int coin) {
     if (auto* view = _coinView.Get()) view->Output(static_cast<float>(coin));
 }
 
+void UIMain::Initialize() {
+    Close();
+    // An empty gauge that never fills reads as broken: the gauge shows once there is a progress to show.
+    if (auto* gauge = _gauge.Get()) gauge->GetGameObject().SetActive(false);
+}
+
 void UIMain::ShowProgress(Scripts::General::Progress01 percent) {
-    if (auto* gauge = _gauge.Get()) gauge->Output(percent);
+    auto* gauge = _gauge.Get();
+    if (gauge == nullptr) return;
+    gauge->GetGameObject().SetActive(true);
+    gauge->Output(percent);
 }
 
 void UIMain::ShowLevel(int level) {

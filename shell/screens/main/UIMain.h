@@ -21,7 +21,8 @@ class UIMain final : public Engine::Component {
     explicit UIMain(const Refs& refs)
         : _coinView(refs.coinView), _gauge(refs.gauge), _levelView(refs.levelView) {}
 
-    void Initialize() { Close(); }
+    // Hides the screen, and its progress gauge until the first ShowProgress.
+    void Initialize();
     void ShowCoin(int coin);
     void ShowProgress(Scripts::General::Progress01 percent);
     void ShowLevel(int level);
