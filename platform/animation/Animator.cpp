@@ -36,7 +36,10 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
 }
 
 Animator::Animator(const Animator& other)
-    : Cloneable(other), _speed(other._speed), _keepStateOnDisable(other._keepStateOnDisable) {
+    : Cloneable(other),
+      _speed(other._speed),
+      _keepStateOnDisable(other._keepStateOnDisable),
+      _cullingMode(other._cullingMode) {
     SetController(other._controller);
 }
 
@@ -119,8 +122,10 @@ void Animator::Advance(float deltaTime) {
             _next = {};
         }
     }
-    Pose(_current, 1.f);
-    if (IsInTransition()) Pose(_next, _blendElapsed / _blendDuration);
+    if (_cullingMode == CullingMode::AlwaysAnimate || Runtime::Current().IsShownFrame()) {
+        Pose(_current, 1.f);
+        if (IsInTransition()) Pose(_next, _blendElapsed / _blendDuration);
+    }
     Deliver(events);
 }
 

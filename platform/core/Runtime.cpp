@@ -45,6 +45,9 @@ Runtime& Runtime::Current() {
 
 void Runtime::Step(float frameTime, bool draw) {
     Time::BeginFrame(frameTime);
+    _shownFrame = draw && std::any_of(_ordered.begin(), _ordered.end(), [](const PlacedService& placed) {
+                      return placed.service->ShowsScene();
+                  });
     struct WalkScope {
         bool& walking;
         explicit WalkScope(bool& flag) : walking(flag) { walking = true; }
