@@ -92,6 +92,8 @@ class Animator : public Cloneable<Animator, Component> {
     Playing _next;
     float _blendElapsed = 0.f;
     float _blendDuration = 0.f;
+    // No transition can start before a parameter or the state changes: none waits for an exit time.
+    bool _settled = false;
     struct Binding {
         // Held, so no other clip takes its place at the same address.
         std::shared_ptr<const AnimationClip> clip;
