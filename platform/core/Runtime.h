@@ -86,6 +86,8 @@ class Runtime {
 
     void Register(Component& component);
     void Unregister(Component& component);
+    // Keeps the hook lists' record of which components are live.
+    void LiveChanged(const Component& component);
     void RunPhysicsSteps();
     void RunStarts();
     template <class S>
