@@ -26,6 +26,11 @@ void LabelPass::Draw(const FrameView& view, FrameCounters& counters) {
         // Far labels fade out before they get small enough to pile into an unreadable column.
         const float fade = std::clamp((FADE_END - depth) / (FADE_END - FADE_START), 0.f, 1.f);
         if (depth <= 0.1f || fade <= 0.f) continue;
+        // Off the picture by more than half a screen: such a label passing beside or over the camera would
+        // be rasterised huge for nothing.
+        const Engine::Vector4 clip = view.viewProjection * Engine::Vector4(center, 1.f);
+        if (std::abs(clip.x) > OFF_SCREEN_MARGIN * clip.w || std::abs(clip.y) > OFF_SCREEN_MARGIN * clip.w)
+            continue;
         const Engine::Vector3 right = label->FacesCamera() ? view.right : transform.Right();
         const Engine::Vector3 up = label->FacesCamera() ? view.up : transform.Up();
         const float scale = glm::length(transform.LocalToWorldMatrix()[0]);
@@ -34,6 +39,9 @@ void LabelPass::Draw(const FrameView& view, FrameCounters& counters) {
         // Rasterised in steps of a quarter octave, so a label moving in depth does not fill the atlas.
         const float wanted = pixelsAtUnitDistance * scale / depth;
         box.pixelsPerUnit = std::exp2(std::round(std::log2(std::max(wanted, 1.f)) * 4.f) / 4.f);
+        // A label close to the eye is drawn from smaller glyphs scaled up, so that a few of them cannot fill
+        // the glyph atlas and wipe the other labels' glyphs mid-frame.
+        box.pixelsPerUnit = std::min(box.pixelsPerUnit, MAX_GLYPH_PIXELS / std::max(label->Size(), 0.01f));
         box.color = label->GetColor();
         box.color.a *= fade;
         box.fontSize = label->Size();

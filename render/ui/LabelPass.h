@@ -20,6 +20,11 @@ class LabelPass {
     // World labels are whole up to FADE_START units ahead of the eye and gone from FADE_END on.
     static constexpr float FADE_START = 24.f;
     static constexpr float FADE_END = 38.f;
+    // Labels whose centre lies further off the picture than this, in clip units (1 is the edge), are left
+    // out.
+    static constexpr float OFF_SCREEN_MARGIN = 1.5f;
+    // The largest glyph size a world label is rasterised at, in pixels per line.
+    static constexpr float MAX_GLYPH_PIXELS = 160.f;
 
   private:
     QuadBatch& _batch;

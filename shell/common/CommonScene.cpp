@@ -42,15 +42,29 @@ Engine::GameObject& Fade(const char* name, Engine::GameObject& parent, Engine::C
     return object;
 }
 
+// A dark badge holding a faint full ring, under the gold ring that the animation shrinks and grows; the badge
+// keeps the icon readable over the black cover, the white launch logo and an advertisement alike.
 Engine::GameObject& LoadingIcon(Engine::GameObject& parent) {
+    constexpr float BADGE = 232.f;
+    // The ring alone takes touches, over the same square as before it was dressed.
+    constexpr float RING = 160.f;
     Engine::GameObject& icon = Engine::GameObject::Create("Loading", parent.GetTransform());
-    icon.AddComponent<Engine::RectTransform>().SetSizeDelta({160.f, 160.f});
-    Engine::GameObject& ring = Engine::GameObject::Create("Ring", icon.GetTransform());
-    ring.AddComponent<Engine::RectTransform>().SetSizeDelta({160.f, 160.f});
-    auto& image = ring.AddComponent<Engine::Image>();
+    icon.AddComponent<Engine::RectTransform>().SetSizeDelta({BADGE, BADGE});
+    const auto round = [&icon](const char* name, const char* sprite, float side,
+                               Engine::Color color) -> Engine::Image& {
+        Engine::GameObject& object = Engine::GameObject::Create(name, icon.GetTransform());
+        object.AddComponent<Engine::RectTransform>().SetSizeDelta({side, side});
+        auto& image = object.AddComponent<Engine::Image>();
+        image.SetSpriteName(sprite);
+        image.SetColor(color);
+        return image;
+    };
+    round("Badge", "ui/Disc", BADGE, {0.08f, 0.10f, 0.17f, 0.92f}).SetRaycastTarget(false);
+    round("Track", "ui/LoadingRing", RING, {1.f, 1.f, 1.f, 0.16f}).SetRaycastTarget(false);
+    Engine::Image& image = round("Ring", "ui/LoadingRing", RING, {1.f, 0.80f, 0.18f, 1.f});
     image.SetType(Engine::Image::Type::Filled);
     image.SetFillMethod(Engine::Image::FillMethod::Radial360);
-    icon.AddComponent<HXLoadingAnimationController>().SetImageObj(ring);
+    icon.AddComponent<HXLoadingAnimationController>().SetImageObj(image.GetGameObject());
     icon.SetActive(false);
     return icon;
 }

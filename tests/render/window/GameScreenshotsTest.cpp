@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "render/gl/PngFile.h"
+#include "support/PictureFigures.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -44,45 +44,7 @@ constexpr std::array<Shot, 3> SHOTS{{
     {"goal", "", "--autoplay --seconds 11"},
 }};
 
-// Mean colour and how spread the brightness is; how many distinct colours, coarsely binned.
-struct Figures {
-    std::array<double, 3> mean{};
-    double brightnessSpread = 0.0;
-    std::size_t colours = 0;
-};
-
-Figures Measure(const Render::RgbaImage& image) {
-    Figures figures;
-    std::set<int> bins;
-    double sum = 0.0;
-    double squares = 0.0;
-    const double count = static_cast<double>(image.width) * image.height;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p = image.At(x, y);
-            for (int c = 0; c < 3; ++c) figures.mean[c] += p[c] / count;
-            const double brightness = (p[0] + p[1] + p[2]) / 3.0;
-            sum += brightness;
-            squares += brightness * brightness;
-            bins.insert((p[0] / 16) << 8 | (p[1] / 16) << 4 | (p[2] / 16));
-        }
-    }
-    const double mean = sum / count;
-    figures.brightnessSpread = std::sqrt(std::max(0.0, squares / count - mean * mean));
-    figures.colours = bins.size();
-    return figures;
-}
-
-// The share of pixels that differ clearly between two pictures of one size.
-double ChangedShare(const Render::RgbaImage& a, const Render::RgbaImage& b) {
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i + 3 < a.pixels.size(); i += 4) {
-        int most = 0;
-        for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a.pixels[i + c] - b.pixels[i + c]));
-        if (most > 40) ++changed;
-    }
-    return static_cast<double>(changed) / (a.pixels.size() / 4);
-}
+using TestSupport::PictureFigures;
 
 class GameScreenshotsTest : public ::testing::Test {
   protected:
@@ -135,7 +97,7 @@ TEST_F(GameScreenshotsTest, TitleRunAndGoalAreRealPicturesUnlikeEachOther) {
         images[i] = Take(SHOTS[i]);
         ASSERT_EQ(images[i].width, 540);
         ASSERT_EQ(images[i].height, 960);
-        const Figures figures = Measure(images[i]);
+        const PictureFigures figures = PictureFigures::Of(images[i]);
         // Not blank, not one colour: a lit scene of many shades under its screens.
         EXPECT_GT(figures.colours, 150u);
         EXPECT_GT(figures.brightnessSpread, 20.0);
@@ -143,7 +105,8 @@ TEST_F(GameScreenshotsTest, TitleRunAndGoalAreRealPicturesUnlikeEachOther) {
     }
     for (std::size_t i = 0; i < SHOTS.size(); ++i) {
         for (std::size_t j = i + 1; j < SHOTS.size(); ++j) {
-            EXPECT_GT(ChangedShare(images[i], images[j]), 0.15) << SHOTS[i].name << " and " << SHOTS[j].name;
+            EXPECT_GT(PictureFigures::ChangedShare(images[i], images[j]), 0.15)
+                << SHOTS[i].name << " and " << SHOTS[j].name;
         }
     }
 }

@@ -10,11 +10,13 @@
 #include <optional>
 #include <set>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputService.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/WorldLabel.h"
 #include "render/FrameRenderer.h"
 #include "render/gl/PngFile.h"
 #include "render/test_scene/RenderTestScene.h"
@@ -165,6 +167,39 @@ TEST_F(GameWindowTest, LongTextWrapsInsideItsRectangle) {
         inBand = lit;
     }
     EXPECT_GE(bands, 3) << "the words stand on separate lines";
+}
+
+TEST_F(GameWindowTest, LabelsPassingCloseToTheCameraLeaveTheOtherLabelsDrawn) {
+    Frames(2);
+    const RgbaImage alone = Picture("labels-alone.png");
+    // Labels two units ahead of the eye would be rasterised hundreds of pixels tall: one just above the
+    // picture, one low at its right edge.
+    const Engine::Transform& eye = Engine::Camera::Main()->GetTransform();
+    for (const auto& [name, offset] : {std::pair{"Overhead", Engine::Vector3{0.f, 2.5f, 0.f}},
+                                       std::pair{"Beside", Engine::Vector3{0.9f, -0.8f, 0.f}}}) {
+        auto& label = Engine::GameObject::Create(name).AddComponent<Engine::WorldLabel>();
+        label.GetTransform().SetPosition(eye.Position() + eye.Forward() * 2.f + eye.Rotation() * offset);
+        label.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        label.SetBold(true);
+    }
+    Frames(2);
+    const RgbaImage near = Picture("labels-with-near-ones.png");
+    // The band of the Japanese, level and gate labels, above where the near label shows, is unchanged.
+    const Region band{0, HEIGHT / 5, WIDTH, HEIGHT / 2};
+    int changed = 0;
+    for (int y = band.y0; y < band.y1; ++y) {
+        for (int x = band.x0; x < band.x1; ++x) {
+            const std::uint8_t* a = alone.At(x, y);
+            const std::uint8_t* b = near.At(x, y);
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(a[c] - b[c]) > 40) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_LT(changed, (band.x1 - band.x0) * (band.y1 - band.y0) / 100);
 }
 
 TEST_F(GameWindowTest, ALandscapeWindowLetterboxesThePortraitPicture) {
