@@ -28,6 +28,7 @@ class FrameRenderer final : public Engine::RuntimeService {
     bool Attached() const { return _gl != nullptr; }
 
     void Draw() override;
+    bool ShowsScene() const override { return Attached(); }
     // The current state drawn again without showing it: the picture the last frame showed, bars included.
     RgbaImage Capture();
 

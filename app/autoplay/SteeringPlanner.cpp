@@ -44,7 +44,24 @@ std::optional<std::uint64_t> Touched(const std::vector<SeenObject>& row, float o
     return touched;
 }
 
+// Alike for the choice: everything but the distance ahead.
+bool Alike(const std::vector<SeenObject>& a, const std::vector<SeenObject>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SeenObject& x, const SeenObject& y) {
+        return x.kind == y.kind && x.side == y.side && x.reach == y.reach && x.gateType == y.gateType &&
+               x.value == y.value;
+    });
+}
+
+const std::vector<SeenObject> NO_ROW;
+
 }  // namespace
+
+bool SteeringPlanner::MadeBefore(const TowerEstimate& tower, const std::vector<std::vector<SeenObject>>& rows,
+                                 float current) const {
+    return _last && _last->current == current && _last->tower.Level() == tower.Level() &&
+           _last->tower.Years() == tower.Years() && Alike(_last->first, rows[0]) &&
+           Alike(_last->second, rows.size() > 1 ? rows[1] : NO_ROW);
+}
 
 void SteeringPlanner::Apply(TowerEstimate& tower, const SeenObject& object) {
     switch (object.kind) {
@@ -98,6 +115,7 @@ float SteeringPlanner::Choose(const TowerEstimate& tower, const std::vector<Seen
                               float current) const {
     const auto rows = Rows(seen);
     if (rows.empty()) return current;
+    if (MadeBefore(tower, rows, current)) return _last->offset;
     struct Candidate {
         float offset;
         double first;
@@ -140,6 +158,7 @@ float SteeringPlanner::Choose(const TowerEstimate& tower, const std::vector<Seen
     Candidate best = candidates.front();
     for (const Candidate& candidate : candidates)
         if (better(candidate, best)) best = candidate;
+    _last = Decision{tower, rows[0], rows.size() > 1 ? rows[1] : NO_ROW, current, best.offset};
     return best.offset;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/autoplay/SeenObject.h"
@@ -37,7 +38,20 @@ class SteeringPlanner {
         float offset) const;
     double Judge(const Assets::MainGame::InGame::Stages::TowerEstimate& tower) const;
 
+    // The last choice and the rows it was made from: rows differ from frame to frame mostly in how far
+    // ahead they stand, which does not change the choice.
+    struct Decision {
+        Assets::MainGame::InGame::Stages::TowerEstimate tower;
+        std::vector<SeenObject> first;
+        std::vector<SeenObject> second;
+        float current = 0.f;
+        float offset = 0.f;
+    };
+    bool MadeBefore(const Assets::MainGame::InGame::Stages::TowerEstimate& tower,
+                    const std::vector<std::vector<SeenObject>>& rows, float current) const;
+
     Score _score;
+    mutable std::optional<Decision> _last;
 };
 
 }  // namespace App

@@ -36,7 +36,10 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
 }
 
 Animator::Animator(const Animator& other)
-    : Cloneable(other), _speed(other._speed), _keepStateOnDisable(other._keepStateOnDisable) {
+    : Cloneable(other),
+      _speed(other._speed),
+      _keepStateOnDisable(other._keepStateOnDisable),
+      _cullingMode(other._cullingMode) {
     SetController(other._controller);
 }
 
@@ -48,7 +51,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::SetInteger(const std::string& name, int value) {
     const int index = Parameter(name, ParameterType::Integer);
-    if (index >= 0) _values[index] = value;
+    if (index < 0 || _values[index] == value) return;
+    _values[index] = value;
+    _settled = false;
 }
 
 int Animator::GetInteger(const std::string& name) const {
@@ -58,7 +63,9 @@ int Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
     const int index = Parameter(name, ParameterType::Trigger);
-    if (index >= 0) _values[index] = 1;
+    if (index < 0) return;
+    _values[index] = 1;
+    _settled = false;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
@@ -80,6 +87,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     _current = {index, static_cast<double>(normalizedTime) * _controller->States()[index].clip->Length(),
                 true};
     _next = {};
+    _settled = false;
 }
 
 void Animator::SetSpeed(float speed) {
@@ -107,7 +115,7 @@ void Animator::Advance(float deltaTime) {
     if (_current.state < 0) return;
     // Event handlers may swap the controller; the clips stay alive until delivery is done.
     const std::shared_ptr<const AnimatorController> controller = _controller;
-    if (!IsInTransition()) TryTransition();
+    if (!IsInTransition() && !_settled) TryTransition();
     std::vector<std::string> events;
     const double delta = static_cast<double>(deltaTime) * _speed;
     AdvanceState(_current, delta * StateOf(_current).speed, events);
@@ -117,10 +125,13 @@ void Animator::Advance(float deltaTime) {
         if (_blendElapsed >= _blendDuration) {
             _current = _next;
             _next = {};
+            _settled = false;
         }
     }
-    Pose(_current, 1.f);
-    if (IsInTransition()) Pose(_next, _blendElapsed / _blendDuration);
+    if (_cullingMode == CullingMode::AlwaysAnimate || Runtime::Current().IsShownFrame()) {
+        Pose(_current, 1.f);
+        if (IsInTransition()) Pose(_next, _blendElapsed / _blendDuration);
+    }
     Deliver(events);
 }
 
@@ -139,6 +150,7 @@ void Animator::Reset() {
     _next = {};
     _blendElapsed = 0.f;
     _blendDuration = 0.f;
+    _settled = false;
     if (_controller == nullptr) return;
     for (const auto& parameter : _controller->Parameters()) _values.push_back(parameter.defaultValue);
     _current.state = _controller->DefaultState();
@@ -155,16 +167,20 @@ int Animator::Parameter(const std::string& name, ParameterType type) const {
 }
 
 void Animator::TryTransition() {
+    bool timed = false;
     // Transitions from any state come before the current state's own.
     for (bool anyState : {true, false}) {
         for (const auto& transition : _controller->Transitions()) {
             const bool matches = anyState ? transition.From() < 0 : transition.From() == _current.state;
-            if (matches && Allows(transition)) {
+            if (!matches) continue;
+            if (Allows(transition)) {
                 Begin(transition);
                 return;
             }
+            timed = timed || transition.HasExitTime();
         }
     }
+    _settled = !timed;
 }
 
 bool Animator::Allows(const AnimatorController::Transition& transition) const {
@@ -189,6 +205,7 @@ void Animator::Begin(const AnimatorController::Transition& transition) {
             _values[condition.parameter] = 0;
         }
     }
+    _settled = false;
     const Playing target{transition.To(), 0.0, true};
     if (transition.Duration() <= 0.f) {
         _current = target;

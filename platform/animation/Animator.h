@@ -13,6 +13,10 @@ namespace Engine {
 
 class Animator : public Cloneable<Animator, Component> {
   public:
+    // Culled animators still run their states and events in frames that nobody sees, but leave the
+    // poses alone: for figures whose moving parts only show.
+    enum class CullingMode { AlwaysAnimate, CullUpdateTransforms };
+
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
     // A copy shares the controller and starts afresh in its default state.
@@ -37,6 +41,8 @@ class Animator : public Cloneable<Animator, Component> {
     void SetSpeed(float speed);
     // Unless kept, the animator starts over each time it is enabled again.
     void SetKeepStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
+    CullingMode GetCullingMode() const { return _cullingMode; }
+    void SetCullingMode(CullingMode mode) { _cullingMode = mode; }
 
     // Empty without a controller.
     const std::string& CurrentStateName() const;
@@ -48,7 +54,7 @@ class Animator : public Cloneable<Animator, Component> {
     bool IsInTransition() const { return _next.state >= 0; }
     const std::string& NextStateName() const;
 
-    // One frame of animator time: transitions, clip time, poses, then events to this object.
+    // One frame of animator time: transitions, clip time, poses (unless culled), then events to this object.
     void Advance(float deltaTime);
 
   protected:
@@ -81,10 +87,13 @@ class Animator : public Cloneable<Animator, Component> {
     std::vector<int> _values;
     float _speed = 1.f;
     bool _keepStateOnDisable = false;
+    CullingMode _cullingMode = CullingMode::AlwaysAnimate;
     Playing _current;
     Playing _next;
     float _blendElapsed = 0.f;
     float _blendDuration = 0.f;
+    // No transition can start before a parameter or the state changes: none waits for an exit time.
+    bool _settled = false;
     struct Binding {
         // Held, so no other clip takes its place at the same address.
         std::shared_ptr<const AnimationClip> clip;

@@ -48,6 +48,7 @@ void Component::RefreshLive() {
     const bool live = _awake && _enabled && _gameObject->IsLive();
     if (live == _live) return;
     _live = live;
+    Runtime::Current().LiveChanged(*this);
     if (live && !_started) Runtime::Current()._startsDue = true;
     if (live) {
         HookGuard::Invoke(*this, "OnEnable", [this] { OnEnable(); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -22,9 +23,20 @@ class ComponentList {
     Component* At(std::size_t index) const { return _items[index]; }
     int Count() const;
 
+    // Most registered components sit on inactive objects: a walk visits the live ones only, in order.
+    void SetLive(const Component& component, bool live);
+    // The first index from `from` on whose component is live now; Size() when there is none.
+    std::size_t NextLive(std::size_t from) const;
+
   private:
+    static constexpr std::size_t WORD_BITS = 64;
+
+    void Mark(std::size_t index, bool live);
+
     Slot _slot;
     std::vector<Component*> _items;
+    // One bit an item: set while its component is live.
+    std::vector<std::uint64_t> _live;
     bool _gaps = false;
 };
 

@@ -45,6 +45,9 @@ Runtime& Runtime::Current() {
 
 void Runtime::Step(float frameTime, bool draw) {
     Time::BeginFrame(frameTime);
+    _shownFrame = draw && std::any_of(_ordered.begin(), _ordered.end(), [](const PlacedService& placed) {
+                      return placed.service->ShowsScene();
+                  });
     struct WalkScope {
         bool& walking;
         explicit WalkScope(bool& flag) : walking(flag) { walking = true; }
@@ -142,12 +145,11 @@ template <class Call>
 void Runtime::RunHook(ComponentList& list, std::uint8_t unusedBit, const char* hook, Call&& call) {
     // Components registered during the walk wait for the next frame.
     const std::size_t count = list.Size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = list.NextLive(0); i < count; i = list.NextLive(i + 1)) {
         Component* component = list.At(i);
-        if (component == nullptr) continue;
         if ((component->_unusedHooks & unusedBit) != 0) {
             list.Remove(*component);
-        } else if (component->_live && component->_started) {
+        } else if (component->_started) {
             HookGuard::Invoke(*component, hook, [&] { call(*component); });
         }
     }
@@ -222,6 +224,11 @@ void Runtime::Register(Component& component) {
     for (ComponentList* list : {&_all, &_updates, &_lateUpdates, &_fixedUpdates}) list->Add(component);
     _pendingStart.emplace_back(&component);
     _startsDue = true;
+}
+
+void Runtime::LiveChanged(const Component& component) {
+    for (ComponentList* list : {&_all, &_updates, &_lateUpdates, &_fixedUpdates})
+        list->SetLive(component, component._live);
 }
 
 void Runtime::Unregister(Component& component) {
@@ -306,6 +313,7 @@ void Runtime::TearDown(Component& component) {
     component._tornDown = true;
     if (component._live) {
         component._live = false;
+        LiveChanged(component);
         HookGuard::Invoke(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component._routineCount > 0 || component._boundRoutines > 0) _routines->StopOwnedBy(component, true);

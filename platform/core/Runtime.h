@@ -41,6 +41,8 @@ class Runtime {
 
     // True while the frame walks hooks, routines and services; scene changes then wait for LoadScene.
     bool IsWalkingFrame() const { return _walkingFrame; }
+    // Whether this frame ends on a screen: work nobody sees (poses of culled animators) can be left out.
+    bool IsShownFrame() const { return _shownFrame; }
 
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -84,6 +86,8 @@ class Runtime {
 
     void Register(Component& component);
     void Unregister(Component& component);
+    // Keeps the hook lists' record of which components are live.
+    void LiveChanged(const Component& component);
     void RunPhysicsSteps();
     void RunStarts();
     template <class S>
@@ -127,6 +131,7 @@ class Runtime {
     bool _quitRequested = false;
     bool _quitSent = false;
     bool _walkingFrame = false;
+    bool _shownFrame = false;
     struct PlacedService {
         ServiceSlot slot;
         RuntimeService* service;

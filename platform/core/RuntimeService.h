@@ -19,6 +19,8 @@ class RuntimeService {
     virtual void Animate(float) {}
     // After pending destroys, when the frame is complete.
     virtual void Draw() {}
+    // Whether Draw puts the scene on a screen, so that what moves out of sight still shows.
+    virtual bool ShowsScene() const { return false; }
 };
 
 }  // namespace Engine

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -45,13 +45,22 @@ void Transform::MarkDirty() {
 
 void Transform::UpdateWorld() const {
     if (!_dirty) return;
-    Matrix4 local = glm::translate(Matrix4(1.f), _localPosition) * glm::mat4_cast(_localRotation);
-    local = glm::scale(local, _localScale);
+    // Translation, rotation and scale composed column by column: the same sums as the full matrix
+    // products, without the terms that are known to be zero.
+    const glm::mat3 rotation = glm::mat3_cast(_localRotation);
     if (const Transform* parent = Parent()) {
-        _world = parent->LocalToWorldMatrix() * local;
+        const Matrix4& above = parent->LocalToWorldMatrix();
+        for (int column = 0; column < 3; ++column) {
+            const Vector3 axis = rotation[column] * _localScale[column];
+            _world[column] = above[0] * axis.x + above[1] * axis.y + above[2] * axis.z;
+        }
+        _world[3] = above[0] * _localPosition.x + above[1] * _localPosition.y + above[2] * _localPosition.z +
+                    above[3];
         _worldRotation = glm::normalize(parent->Rotation() * _localRotation);
     } else {
-        _world = local;
+        for (int column = 0; column < 3; ++column)
+            _world[column] = glm::vec4(rotation[column] * _localScale[column], 0.f);
+        _world[3] = glm::vec4(_localPosition, 1.f);
         _worldRotation = _localRotation;
     }
     _dirty = false;

@@ -13,8 +13,8 @@ namespace Engine {
 
 class NavMeshTileCache {
   public:
-    // Enough for the surfaces of a scene and the one before it.
-    static constexpr std::size_t CAPACITY = 4;
+    // Enough for the goal grounds of a whole cycle of stages, so that a second cycle builds none.
+    static constexpr std::size_t CAPACITY = 16;
 
     // The tile built before from this very geometry and these settings; null when there is none.
     const std::vector<unsigned char>* Find(const NavMeshGeometry& geometry,

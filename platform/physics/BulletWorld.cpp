@@ -123,6 +123,8 @@ BulletWorld::BulletWorld()
     _world->setGravity(btVector3(0.f, 0.f, 0.f));
     // Still objects keep the tree rebuilt for them; Bullet's steady reinsertion would only unbalance it.
     _broadphase->m_fupdates = 0;
+    // The moved objects' new pairs are found in one walk of the trees a step, not one walk each.
+    _broadphase->m_deferedcollide = true;
 }
 
 BulletWorld::~BulletWorld() = default;

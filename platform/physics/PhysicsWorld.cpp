@@ -295,7 +295,10 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     }
     btRigidBody& object = *proxy.object;
     object.setUserPointer(&proxy.tag);
-    int flags = isStatic ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    // A trigger pushes nothing, so a moving one needs no velocity worked out from its motion each step:
+    // only solid kinematic objects are kinematic to Bullet.
+    const bool kinematic = !isStatic && !collider._isTrigger;
+    int flags = kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (collider._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
     // Static objects sleep and are touched only when they move; kinematic ones are always awake.

@@ -179,6 +179,8 @@ void DressObstacle(FieldObjectMarker& marker) {
         ScenePieces::Shape(roller.GetTransform(), "Blades", RollerBlades(), scale, Vector3{0.f}, steel);
     }
     auto& anim = object.AddComponent<Engine::Animator>(SpinController("Spin", 1.2f, names, {1.f, 0.f, 0.f}));
+    // The rollers turn inside the knock volume, which stays put.
+    anim.SetCullingMode(Engine::Animator::CullingMode::CullUpdateTransforms);
     object.AddComponent<Obstacle>(marker.ObstacleId(), &anim);
 }
 
@@ -241,7 +243,8 @@ void DressCoin(FieldObjectMarker& marker) {
                        Vector3{0.f}, ScenePieces::Paint("CoinFace", {1.f, 0.93f, 0.45f, 1.f}))
         .GetTransform()
         .SetLocalRotation(Engine::Rotation::Euler(90.f, 0.f, 0.f));
-    object.AddComponent<Engine::Animator>(SpinController("Turn", 1.6f, {"Model"}, {0.f, 1.f, 0.f}));
+    object.AddComponent<Engine::Animator>(SpinController("Turn", 1.6f, {"Model"}, {0.f, 1.f, 0.f}))
+        .SetCullingMode(Engine::Animator::CullingMode::CullUpdateTransforms);
     object.AddComponent<Coin>();
 }
 

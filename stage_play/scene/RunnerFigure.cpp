@@ -70,7 +70,9 @@ void RunnerFigure::Build(Engine::Transform& parent, const Vector3& foot) {
     Limb(torso, "ArmR", {0.16f, 0.24f, 0.f}, {0.07f, 0.22f, 0.07f}, shirt);
     Limb(body, "LegL", {-0.07f, 0.3f, 0.f}, {0.09f, 0.3f, 0.1f}, trousers);
     Limb(body, "LegR", {0.07f, 0.3f, 0.f}, {0.09f, 0.3f, 0.1f}, trousers);
-    figure.AddComponent<Engine::Animator>(RunController());
+    // Its limbs only show.
+    figure.AddComponent<Engine::Animator>(RunController())
+        .SetCullingMode(Engine::Animator::CullingMode::CullUpdateTransforms);
 }
 
 }  // namespace Assets::MainGame::Scene

@@ -207,6 +207,8 @@ Soldier& SoldierModel::Build(Transform& parent, int level, const Vector3& localP
 
     auto& animator = model.AddComponent<Engine::Animator>(Controller());
     animator.SetKeepStateOnDisable(true);
+    // The limbs carry no collider: unseen, they need no pose.
+    animator.SetCullingMode(Engine::Animator::CullingMode::CullUpdateTransforms);
     auto& relay = model.AddComponent<SoldierAnimEvent>();
     auto& collider =
         model.AddComponent<Engine::CapsuleCollider>(Vector3{0.f, HEIGHT / 2.f, 0.f}, 0.12f, HEIGHT);

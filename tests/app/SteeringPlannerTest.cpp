@@ -85,3 +85,20 @@ TEST(SteeringPlanner, AmongEqualOffsetsTheNextRowDecides) {
     const float chosen = planner.Choose(TowerEstimate({1}, 1), seen, 1.5f);
     EXPECT_LT(chosen, -0.1f);
 }
+
+TEST(SteeringPlanner, ARowComingNearerKeepsTheChoiceAndAnyOtherChangeIsLookedAtAfresh) {
+    const SteeringPlanner planner(Strength);
+    const TowerEstimate tower({5, 5}, 2);
+    const float right = planner.Choose(tower, {Gate(9, -1, FLOOR, 1), Gate(9, 1, FLOOR, 3)}, 0.f);
+    EXPECT_GT(right, 0.f);
+    EXPECT_EQ(planner.Choose(tower, {Gate(4, -1, FLOOR, 1), Gate(4, 1, FLOOR, 3)}, 0.f), right);
+    EXPECT_LT(planner.Choose(tower, {Gate(4, -1, FLOOR, 3), Gate(4, 1, FLOOR, 1)}, 0.f), 0.f)
+        << "the labels changed";
+    EXPECT_LT(planner.Choose(TowerEstimate({5, 5}, 2), {Gate(4, -1, FLOOR, 3), Gate(4, 1, FLOOR, 1)}, right),
+              0.f)
+        << "steered from elsewhere";
+    // Sixty years on two floors outweigh one more floor; on one floor they do not.
+    const std::vector<SeenObject> pair{Gate(4, -1, FLOOR, 1), Gate(4, 1, LEVEL, 60)};
+    EXPECT_GT(planner.Choose(tower, pair, 0.f), 0.f);
+    EXPECT_LT(planner.Choose(TowerEstimate({5}, 2), pair, 0.f), 0.f) << "the tower changed";
+}

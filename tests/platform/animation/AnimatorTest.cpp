@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RuntimeService.h"
 #include "platform/core/Time.h"
 #include "support/RuntimeFixture.h"
 
@@ -32,6 +33,12 @@ class EventLog : public Cloneable<EventLog, Component> {
   private:
     std::vector<std::string>* _names;
     std::vector<float>* _times;
+};
+
+// Stands for a window: every frame drawn with it ends on a screen.
+class Screen : public RuntimeService {
+  public:
+    bool ShowsScene() const override { return true; }
 };
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop) {
@@ -226,6 +233,35 @@ TEST_F(AnimatorTest, ClipsPoseNamedChildrenByLinearInterpolation) {
     EXPECT_NEAR(glm::degrees(glm::angle(legTransform.LocalRotation())), 45.f, 0.01f);
     EXPECT_EQ(legTransform.LocalScale(), Vector3(2.f));
     EXPECT_EQ(hips.LocalPosition(), VECTOR3_ZERO);
+}
+
+TEST_F(AnimatorTest, ACulledAnimatorKeepsTimeAndEventsButPosesOnlyFramesThatAreShown) {
+    auto controller = std::make_shared<AnimatorController>();
+    auto swing = Clip("Swing", 1.f, true);
+    swing->AddEvent(0.5f, "Hit");
+    TransformCurve& arm = swing->Curve("Arm");
+    arm.Position().Add(0.f, {0.f, 0.f, 0.f});
+    arm.Position().Add(1.f, {0.f, 1.f, 0.f});
+    controller->AddState("Swing", swing);
+    Animator& animator = Make(controller);
+    animator.SetCullingMode(Animator::CullingMode::CullUpdateTransforms);
+    Transform& armTransform = GameObject::Create("Arm", animator.GetTransform()).GetTransform();
+
+    // Nothing shows the scene: time and events go on, the arm stays where it is.
+    Runtime().StepFrames(6, 0.1f);
+    EXPECT_EQ(armTransform.LocalPosition(), VECTOR3_ZERO);
+    EXPECT_EQ(events, std::vector<std::string>{"Hit"});
+    EXPECT_NEAR(animator.NormalizedTime(), 0.6f, 1e-4f);
+
+    Runtime().Service<Screen>();
+    Runtime().Step(0.1f, false);
+    EXPECT_EQ(armTransform.LocalPosition(), VECTOR3_ZERO) << "a step the window does not show";
+    Runtime().Step(0.1f, true);
+    EXPECT_NEAR(armTransform.LocalPosition().y, 0.8f, 1e-4f);
+
+    animator.SetCullingMode(Animator::CullingMode::AlwaysAnimate);
+    Runtime().Step(0.1f, false);
+    EXPECT_NEAR(armTransform.LocalPosition().y, 0.9f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, PlayJumpsToAStateAndUnknownNamesAreWarnedAbout) {

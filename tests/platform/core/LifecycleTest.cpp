@@ -1,6 +1,9 @@
 // Hook order, activation, destruction during iteration, cloning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -225,4 +228,26 @@ TEST_F(Lifecycle, ThrowingHookFailsOnlyThatCallAndIsLogged) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 2);
     EXPECT_EQ(capture.Count(LogLevel::Error), 2);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Update failed: no floor"));
+}
+
+TEST_F(Lifecycle, AFrameWalksTheLiveComponentsInOrderWhateverAnUpdateSwitchesOnOrOff) {
+    // Past two words of the walk's record of live components, most of them on inactive objects.
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < 130; ++i)
+        recorders.push_back(&GameObject::Create("o").AddComponent<Recorder>(&log, std::to_string(i)));
+    Step();
+    for (int i = 0; i < 130; ++i)
+        if (i % 10 != 0) recorders[i]->GetGameObject().SetActive(false);
+    recorders[0]->onUpdate = [&] {
+        recorders[105]->GetGameObject().SetActive(true);
+        recorders[70]->GetGameObject().SetActive(false);
+    };
+    log.clear();
+    Runtime().StepFrames(1, 0.005f);
+    Log updates;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(updates),
+                 [](const std::string& entry) { return entry.ends_with(".Update"); });
+    EXPECT_EQ(updates,
+              (Log{"0.Update", "10.Update", "20.Update", "30.Update", "40.Update", "50.Update", "60.Update",
+                   "80.Update", "90.Update", "100.Update", "105.Update", "110.Update", "120.Update"}));
 }
