@@ -17,11 +17,17 @@ void StageDatabase::Add(std::int32_t id, std::unique_ptr<Engine::GameObject> sta
         throw std::invalid_argument("a catalogue entry's template must carry a StageObject");
     _stages.emplace_back(id, *stage);
     _templates.push_back(std::move(stageTemplate));
+    _prepared.push_back(false);
 }
 
 StageObject& StageDatabase::GetMainStage(std::int32_t id) const {
-    for (const StageElement& element : _stages) {
-        if (element.Id() == id) return element.MainStage();
+    for (std::size_t i = 0; i < _stages.size(); ++i) {
+        if (_stages[i].Id() != id) continue;
+        if (_prepare && !_prepared[i]) {
+            _prepared[i] = true;
+            _prepare(_stages[i].MainStage());
+        }
+        return _stages[i].MainStage();
     }
     throw std::out_of_range("the stage catalogue has no entry " + std::to_string(id));
 }

@@ -31,10 +31,11 @@ std::shared_ptr<MainGameAssets> MainGameAssets::Make(
     assets->_rewardParameters = rewardParameters;
     assets->_floorTemplate = FloorTemplate::Build();
     assets->_gateEffect = ScenePieces::BurstTemplate("GateEffect", 30, {1.f, 1.f, 0.6f, 1.f});
-    for (const InGame::Stages::StageElement& element : assets->_stageDB.Stages()) {
-        FieldObjectDresser::Dress(element.MainStage().GetGameObject(), assets->_gateEffect.get());
-        SceneryDresser::Dress(element.MainStage().GetGameObject());
-    }
+    const Engine::GameObject* gateEffect = assets->_gateEffect.get();
+    assets->_stageDB.PrepareOnFirstUse([gateEffect](InGame::Stages::StageObject& stage) {
+        FieldObjectDresser::Dress(stage.GetGameObject(), gateEffect);
+        SceneryDresser::Dress(stage.GetGameObject());
+    });
     return assets;
 }
 

@@ -73,6 +73,17 @@ TEST(StageDatabase, FirstEntryWithTheIdIsPlayedAndMissingIdsFail) {
     EXPECT_THROW(empty.Add(1, GameObject::CreateTemplate("no stage object")), std::invalid_argument);
 }
 
+TEST(StageDatabase, EachTemplateIsPreparedOnceWhenFirstAskedFor) {
+    StageDatabase database = Catalogue({1, 2, 3});
+    std::vector<std::string> prepared;
+    database.PrepareOnFirstUse([&](StageObject& stage) { prepared.push_back(stage.GetGameObject().Name()); });
+    EXPECT_TRUE(prepared.empty());
+    database.GetMainStage(2);
+    database.GetMainStage(2);
+    database.GetMainStage(1);
+    EXPECT_EQ(prepared, (std::vector<std::string>{"entry 1", "entry 0"}));
+}
+
 TEST(StageCatalogueReader, ReadsEntriesAndRefusesAnEmptyOrBrokenCatalogue) {
     TempFolder directory;
     directory.Write("one.json", FORK_STAGE);
