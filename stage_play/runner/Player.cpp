@@ -83,8 +83,9 @@ Engine::Routine Player::SetUp() {
     _defaultSpeed = _currentSpeed = _gameManager->GameSettings().Speed;
     StartRoutine(AddFloor(1, 0.f));
     _adModeSettins = _gameManager->AdModeSettings();
+    // Every gate of the stage, those on branches not shown yet too.
     std::vector<Engine::Handle<FieldObjects::Gate>> gates;
-    for (FieldObjects::Gate* gate : Engine::GameObject::FindObjectsOfType<FieldObjects::Gate>())
+    for (FieldObjects::Gate* gate : Engine::GameObject::FindObjectsOfType<FieldObjects::Gate>(true))
         gates.emplace_back(gate);
     _levelViewPlacement.SetGates(std::move(gates));
 }
