@@ -2,7 +2,6 @@
 #include "platform/core/ComponentList.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "platform/core/Component.h"
 
@@ -43,17 +42,6 @@ int ComponentList::Count() const {
 void ComponentList::SetLive(const Component& component, bool live) {
     const int index = component._listSlots[_slot];
     if (index >= 0) Mark(static_cast<std::size_t>(index), live);
-}
-
-std::size_t ComponentList::NextLive(std::size_t from) const {
-    std::size_t word = from / WORD_BITS;
-    if (word >= _live.size()) return _items.size();
-    std::uint64_t bits = _live[word] & (~std::uint64_t{0} << (from % WORD_BITS));
-    while (bits == 0) {
-        if (++word >= _live.size()) return _items.size();
-        bits = _live[word];
-    }
-    return std::min(word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits)), _items.size());
 }
 
 void ComponentList::Mark(std::size_t index, bool live) {

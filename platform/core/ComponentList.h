@@ -1,6 +1,8 @@
 // Registered components that the runtime walks for one hook; a removal leaves a gap until Compact.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,7 +28,16 @@ class ComponentList {
     // Most registered components sit on inactive objects: a walk visits the live ones only, in order.
     void SetLive(const Component& component, bool live);
     // The first index from `from` on whose component is live now; Size() when there is none.
-    std::size_t NextLive(std::size_t from) const;
+    std::size_t NextLive(std::size_t from) const {
+        std::size_t word = from / WORD_BITS;
+        if (word >= _live.size()) return _items.size();
+        std::uint64_t bits = _live[word] & (~std::uint64_t{0} << (from % WORD_BITS));
+        while (bits == 0) {
+            if (++word >= _live.size()) return _items.size();
+            bits = _live[word];
+        }
+        return std::min(word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits)), _items.size());
+    }
 
   private:
     static constexpr std::size_t WORD_BITS = 64;
