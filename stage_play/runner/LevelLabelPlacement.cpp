@@ -82,7 +82,8 @@ void LevelLabelPlacement::Place(Engine::WorldLabel& label, const Engine::Camera&
     _lift = Toward(_lift, wanted,
                    std::max(std::abs(wanted - _lift), GAP) * std::min(1.f, LIFT_SPEED * deltaTime));
     ViewportBox box = *spot;
-    box.center.y = std::min(spot->center.y + _lift, TOP_LIMIT - spot->half.y);
+    box.center.y =
+        std::min(std::max(spot->center.y + _lift, _bottomLimit + spot->half.y), TOP_LIMIT - spot->half.y);
     if (box.center.y != spot->center.y) {
         Engine::Transform& transform = label.GetTransform();
         const Engine::Vector3 at = camera.WorldToViewportPoint(transform.Position());

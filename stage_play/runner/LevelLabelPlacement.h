@@ -42,10 +42,13 @@ class LevelLabelPlacement {
     // None when the label stands behind or right at the camera.
     static std::optional<ViewportBox> BoxOf(const Engine::WorldLabel& label, const Engine::Camera& camera);
 
+    // The lowest the label's bottom may stand, as a share of the picture's height from its bottom: over
+    // what the screens show at the bottom. TOP_LIMIT wins where both cannot hold.
+    void SetBottomLimit(float limit) { _bottomLimit = limit; }
     // The stage's gates; those still to be taken count.
     void SetGates(std::vector<Engine::Handle<FieldObjects::Gate>> gates) { _gates = std::move(gates); }
     // The label stands at its spot over the tower; this lifts it over a near gate's label in its way, keeps
-    // its top under TOP_LIMIT and fades it while it is still covered.
+    // it between the bottom limit and TOP_LIMIT and fades it while it is still covered.
     void Place(Engine::WorldLabel& label, const Engine::Camera& camera, float deltaTime);
 
   private:
@@ -54,6 +57,7 @@ class LevelLabelPlacement {
     std::vector<Engine::Handle<FieldObjects::Gate>> _gates;
     // How far the label stands over its spot now, in viewport units.
     float _lift = 0.f;
+    float _bottomLimit = 0.f;
 };
 
 }  // namespace Assets::MainGame::InGame::Players

@@ -19,6 +19,7 @@
 #include "stage_construction/field/ColliderInfo.h"
 #include "stage_play/driver/GameSceneManager.h"
 #include "stage_play/field/Gate.h"
+#include "stage_play/ui/UIGaming.h"
 #include "toolkit/input/TouchInfo.h"
 
 namespace Assets::MainGame::InGame::Players {
@@ -83,8 +84,9 @@ Engine::Routine Player::SetUp() {
     _defaultSpeed = _currentSpeed = _gameManager->GameSettings().Speed;
     StartRoutine(AddFloor(1, 0.f));
     _adModeSettins = _gameManager->AdModeSettings();
+    // Every gate of the stage, those on branches not shown yet too.
     std::vector<Engine::Handle<FieldObjects::Gate>> gates;
-    for (FieldObjects::Gate* gate : Engine::GameObject::FindObjectsOfType<FieldObjects::Gate>())
+    for (FieldObjects::Gate* gate : Engine::GameObject::FindObjectsOfType<FieldObjects::Gate>(true))
         gates.emplace_back(gate);
     _levelViewPlacement.SetGates(std::move(gates));
 }
@@ -122,8 +124,14 @@ void Player::LateUpdate() {
     Engine::Vector3 local = _levelViewLocal;
     local.y += *top + TowerFloor::HEIGHT;
     _levelView->GetTransform().SetLocalPosition(local);
-    if (const Engine::Camera* camera = Engine::Camera::Main())
+    if (const Engine::Camera* camera = Engine::Camera::Main()) {
+        // Over the launch panel while it shows.
+        const UI::UIGaming* panel = UI::UIGaming::Inst.Get();
+        const std::optional<float> panelTop = panel != nullptr ? panel->ShownTop() : std::nullopt;
+        _levelViewPlacement.SetBottomLimit(panelTop ? *panelTop / static_cast<float>(Engine::Screen::Height())
+                                                    : 0.f);
         _levelViewPlacement.Place(*_levelView, *camera, Engine::Time::DeltaTime());
+    }
 }
 
 void Player::SetRotationAndHeight() {

@@ -1,8 +1,11 @@
 // The launch panel's presses.
 #include "stage_play/ui/UIGaming.h"
 
+#include <algorithm>
+
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "stage_play/driver/GameSceneManager.h"
 #include "stage_play/enemy/Enemy.h"
 #include "stage_play/runner/Player.h"
@@ -28,6 +31,21 @@ void UIGaming::SetParts(const std::vector<LaunchButton*>& buttons, Engine::GameO
 void UIGaming::Initialize() {
     Inst = this;
     GetGameObject().SetActive(false);
+}
+
+std::optional<float> UIGaming::ShownTop() const {
+    if (!GetGameObject().ActiveInHierarchy()) return std::nullopt;
+    std::optional<float> top;
+    const auto consider = [&top](const Engine::GameObject* object) {
+        if (object == nullptr || !object->ActiveInHierarchy()) return;
+        const auto* rect = object->GetComponent<Engine::RectTransform>();
+        if (rect == nullptr) return;
+        const Engine::Rect area = rect->ScreenRect();
+        top = std::max(top.value_or(area.y + area.height), area.y + area.height);
+    };
+    consider(_txt.Get());
+    for (const auto& button : _buttons) consider(button ? &button->GetGameObject() : nullptr);
+    return top;
 }
 
 void UIGaming::Activte() {

@@ -2,6 +2,7 @@
 // goal game, every press launches soldiers of its level.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -25,6 +26,9 @@ class UIGaming : public Engine::Cloneable<UIGaming, Engine::Component> {
 
     const std::vector<Engine::Handle<LaunchButton>>& Buttons() const { return _buttons; }
     bool IsButtonClick() const { return _isButtonClick; }
+    // The top of the hint or the buttons, whichever shows higher, in screen pixels from the bottom; none
+    // while the panel is hidden.
+    std::optional<float> ShownTop() const;
 
   protected:
     void OnDestroy() override;

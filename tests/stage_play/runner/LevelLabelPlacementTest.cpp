@@ -74,6 +74,15 @@ TEST_F(LevelLabelPlacementTest, ALabelOverTheTopOfATallTowerComesDownUnderTheTop
     EXPECT_NEAR(Box(*level).center.y, 0.5f, 1e-4f) << "a label inside the picture stays where it is";
 }
 
+TEST_F(LevelLabelPlacementTest, ALabelBehindTheLaunchPanelStandsOverItAndTheTopBarStillWins) {
+    placement.SetBottomLimit(0.3f);
+    Frames(1, 0.2f, 9.f);
+    EXPECT_NEAR(Box(*level).center.y - Box(*level).half.y, 0.3f, 1e-4f);
+    placement.SetBottomLimit(0.95f);
+    Frames(1, 0.2f, 9.f);
+    EXPECT_NEAR(Box(*level).center.y + Box(*level).half.y, LevelLabelPlacement::TOP_LIMIT, 1e-4f);
+}
+
 TEST_F(LevelLabelPlacementTest, ALabelRisesOverANearGateLabelInItsWayAndSettlesWhenThatHasPassed) {
     Engine::WorldLabel& gate = MakeGate("+3F", 0.8f);
     Put(gate, 0.45f, 0.52f, 20.f);
