@@ -28,6 +28,7 @@
 #include "stage_play/scene/MainGameScene.h"
 #include "support/PictureFigures.h"
 #include "support/TempFolder.h"
+#include "support/TestWindow.h"
 
 namespace {
 
@@ -42,12 +43,8 @@ class ScreenPicturesTest : public ::testing::Test {
     static constexpr int HEIGHT = 960;
 
     void SetUp() override {
-        Engine::Screen::SetSize(WIDTH, HEIGHT);
-        Render::WindowSettings settings;
-        settings.vsync = false;
-        settings.dataDir = dir.Path() / "data";
         std::string whyNot;
-        window = Render::GameWindow::Open(settings, whyNot);
+        window = TestSupport::OpenTestWindow(dir.Path() / "data", WIDTH, HEIGHT, whyNot);
         if (window == nullptr) {
             if (std::getenv("TR_REQUIRE_WINDOW") != nullptr) FAIL() << whyNot;
             GTEST_SKIP() << whyNot;

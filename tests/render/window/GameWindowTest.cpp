@@ -23,6 +23,7 @@
 #include "render/test_scene/SceneKit.h"
 #include "support/Recorder.h"
 #include "support/TempDir.h"
+#include "support/TestWindow.h"
 
 namespace {
 
@@ -58,12 +59,8 @@ class GameWindowTest : public ::testing::Test {
     static constexpr int HEIGHT = 960;
 
     void SetUp() override {
-        Engine::Screen::SetSize(WIDTH, HEIGHT);
-        Render::WindowSettings settings;
-        settings.vsync = false;
-        settings.dataDir = dir.Path() / "data";
         std::string whyNot;
-        window = Render::GameWindow::Open(settings, whyNot);
+        window = TestSupport::OpenTestWindow(dir.Path() / "data", WIDTH, HEIGHT, whyNot);
         if (window == nullptr) {
             if (std::getenv("TR_REQUIRE_WINDOW") != nullptr) FAIL() << whyNot;
             GTEST_SKIP() << whyNot;
