@@ -13,9 +13,10 @@ class CameraRig {
     // high enough to look over the tower down the road.
     static constexpr Engine::Vector3 RUN_OFFSET{0.f, 6.5f, -8.f};
     static constexpr Engine::Vector3 RUN_OFFSET_STEP{0.f, 3.f, -3.f};
-    // The goal camera films from high behind the tower, over its top, looking ahead at the giant.
-    static constexpr Engine::Vector3 GOAL_OFFSET{0.f, 12.f, -12.f};
-    static constexpr Engine::Vector3 GOAL_AIM{0.f, 0.f, 15.f};
+    // The goal camera looks down from high above the tower at the goal ground ahead, so that a tall
+    // tower hides neither the giant nor the soldiers fighting it.
+    static constexpr Engine::Vector3 GOAL_OFFSET{0.f, 24.f, -9.f};
+    static constexpr Engine::Vector3 GOAL_AIM{0.f, 0.f, 16.f};
     static constexpr Engine::Vector3 SHAKE_AMPLITUDE{0.3f, 0.3f, 0.f};
 
     // runCameraCount run cameras (at least one) following target, then the goal camera; the manager
