@@ -27,6 +27,9 @@ class WorldLabel final : public Cloneable<WorldLabel, Component> {
     // When true the label turns to face the camera each frame it is drawn; else it faces its forward.
     bool FacesCamera() const { return _facesCamera; }
     void SetFacesCamera(bool faces) { _facesCamera = faces; }
+    // When true the label is drawn over the scene, never hidden by what stands between it and the eye.
+    bool OnTop() const { return _onTop; }
+    void SetOnTop(bool onTop) { _onTop = onTop; }
     HorizontalAlignment GetAlignment() const { return _alignment; }
     void SetAlignment(HorizontalAlignment alignment) { _alignment = alignment; }
 
@@ -38,6 +41,7 @@ class WorldLabel final : public Cloneable<WorldLabel, Component> {
     float _size = DEFAULT_SIZE;
     bool _bold = false;
     bool _facesCamera = true;
+    bool _onTop = false;
     HorizontalAlignment _alignment = HorizontalAlignment::Center;
     mutable std::vector<TextLine> _lines;
     mutable bool _linesValid = false;

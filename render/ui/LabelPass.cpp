@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <epoxy/gl.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/WorldLabel.h"
@@ -15,11 +18,26 @@ namespace Render {
 void LabelPass::Draw(const FrameView& view, FrameCounters& counters) {
     const auto labels = Engine::GameObject::FindObjectsOfType<Engine::WorldLabel>();
     if (labels.empty()) return;
+    std::vector<const Engine::WorldLabel*> inScene;
+    std::vector<const Engine::WorldLabel*> onTop;
+    for (const Engine::WorldLabel* label : labels) {
+        if (!label->IsActiveAndEnabled() || label->GetText().empty()) continue;
+        (label->OnTop() ? onTop : inScene).push_back(label);
+    }
+    DrawBatch(inScene, view, counters);
+    if (onTop.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    DrawBatch(onTop, view, counters);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void LabelPass::DrawBatch(const std::vector<const Engine::WorldLabel*>& labels, const FrameView& view,
+                          FrameCounters& counters) {
+    if (labels.empty()) return;
     _batch.Begin(view.viewProjection, _atlas.Texture(), counters);
     const float pixelsAtUnitDistance =
         view.viewportHeight / (2.f * std::tan(glm::radians(view.fieldOfView) * 0.5f));
     for (const Engine::WorldLabel* label : labels) {
-        if (!label->IsActiveAndEnabled() || label->GetText().empty()) continue;
         const Engine::Transform& transform = label->GetTransform();
         const Engine::Vector3 center = transform.Position();
         const float depth = glm::dot(center - view.position, view.forward);

@@ -1,8 +1,14 @@
 // Draws the world labels (level numbers, damage texts) as text standing in the 3D scene.
 #pragma once
 
+#include <vector>
+
 #include "render/gl/FrameCounters.h"
 #include "render/gl/FrameView.h"
+
+namespace Engine {
+class WorldLabel;
+}
 
 namespace Render {
 
@@ -27,6 +33,9 @@ class LabelPass {
     static constexpr float MAX_GLYPH_PIXELS = 160.f;
 
   private:
+    void DrawBatch(const std::vector<const Engine::WorldLabel*>& labels, const FrameView& view,
+                   FrameCounters& counters);
+
     QuadBatch& _batch;
     TextLayout& _layout;
     GlyphAtlas& _atlas;

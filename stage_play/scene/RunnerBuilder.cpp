@@ -36,6 +36,8 @@ Player& RunnerBuilder::Build(const InGame::Players::TowerFloor& floor) {
     levelView.SetBold(true);
     // Smaller than a gate's label up close, so the two stay apart as the runner passes through.
     levelView.SetSize(0.7f);
+    // Kept on screen over a very tall tower, it may stand where the tower's top is: it shows over it.
+    levelView.SetOnTop(true);
     Player& player = runner.AddComponent<Player>();
     player.SetParts({&foot, &delegator, &model.GetTransform(), &tower.GetTransform(), &floor,
                      &ScenePieces::Burst(up, 30, {0.4f, 1.f, 0.4f, 1.f}),
