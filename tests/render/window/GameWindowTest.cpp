@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputService.h"
 #include "platform/input/Screen.h"
+#include "platform/render_state/MeshShapes.h"
 #include "platform/ui/WorldLabel.h"
 #include "render/FrameRenderer.h"
 #include "render/gl/PngFile.h"
@@ -197,6 +198,36 @@ TEST_F(GameWindowTest, LabelsPassingCloseToTheCameraLeaveTheOtherLabelsDrawn) {
         }
     }
     EXPECT_LT(changed, (band.x1 - band.x0) * (band.y1 - band.y0) / 100);
+}
+
+TEST_F(GameWindowTest, ALabelOnTopShowsThroughWhatStandsInFrontAndAnOtherOneDoesNot) {
+    const Engine::Transform& eye = Engine::Camera::Main()->GetTransform();
+    // A wall across the middle of the picture, and a big red label behind it.
+    Render::SceneKit::Solid("Wall", Engine::MeshShapes::UnitBox(),
+                            Render::SceneKit::Paint("Wall", {0.2f, 0.2f, 0.8f, 1.f}),
+                            eye.Position() + eye.Forward() * 4.f, {6.f, 3.f, 0.2f})
+        .GetTransform()
+        .SetRotation(eye.Rotation());
+    auto& label = Engine::GameObject::Create("Behind").AddComponent<Engine::WorldLabel>();
+    label.GetTransform().SetPosition(eye.Position() + eye.Forward() * 8.f);
+    label.SetText("MMMM");
+    label.SetBold(true);
+    label.SetColor({1.f, 0.f, 0.f, 1.f});
+    const auto redInTheMiddle = [&](const RgbaImage& image) {
+        int red = 0;
+        for (int y = HEIGHT * 2 / 5; y < HEIGHT * 3 / 5; ++y) {
+            for (int x = WIDTH / 4; x < WIDTH * 3 / 4; ++x) {
+                const std::uint8_t* p = image.At(x, y);
+                if (p[0] > 180 && p[1] < 80 && p[2] < 80) ++red;
+            }
+        }
+        return red;
+    };
+    Frames(2);
+    EXPECT_EQ(redInTheMiddle(Picture("label-behind.png")), 0);
+    label.SetOnTop(true);
+    Frames(2);
+    EXPECT_GT(redInTheMiddle(Picture("label-on-top.png")), 200);
 }
 
 TEST_F(GameWindowTest, ALandscapeWindowLetterboxesThePortraitPicture) {
