@@ -15,7 +15,7 @@
 #include "render/gl/MeshCache.h"
 #include "render/gl/ParticlePass.h"
 #include "render/gl/ScenePass.h"
-#include "render/gl/ShadowMap.h"
+#include "render/gl/ShadowSquare.h"
 #include "render/gl/SkyPass.h"
 #include "render/gl/TextureCache.h"
 #include "render/text/FontSet.h"
@@ -35,7 +35,6 @@ namespace Render {
 struct FrameRenderer::Gl {
     MeshCache meshes;
     TextureCache textures;
-    ShadowMap shadows;
     ScenePass scene;
     SkyPass sky;
     LinePass lines;
@@ -99,7 +98,8 @@ void FrameRenderer::Render() {
     glViewport(0, 0, drawableWidth, drawableHeight);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (viewport.width <= 0) return;
     const auto useViewport = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -129,14 +129,13 @@ void FrameRenderer::Render() {
         view.viewportHeight = static_cast<float>(viewport.height);
 
         // The shadowed square sits ahead of the camera, where the play is.
-        const Engine::Vector3 focus = view.position + view.forward * (ShadowMap::HALF_EXTENT * 0.6f);
-        const Engine::Matrix4 light = ShadowMap::LightViewProjection(focus, _lighting.sunDirection);
+        const Engine::Vector3 focus = view.position + view.forward * (ShadowSquare::HALF_EXTENT * 0.6f);
+        const Engine::Matrix4 light = ShadowSquare::LightViewProjection(focus, _lighting.sunDirection);
         // Past the end of the fog everything is the horizon's colour, like the sky behind it.
         gl.scene.Collect(gl.meshes, gl.textures, view, light, _lighting.fogRange.y);
-        gl.shadows.Begin();
-        gl.scene.DrawShadows(light, _counters);
-        useViewport();
-        gl.scene.DrawOpaque(view, _lighting, light, gl.shadows, _counters);
+        gl.scene.DrawOpaque(view, _lighting, _counters);
+        // Laid on the ground in the same picture: a software renderer pays dearly for a second pass.
+        gl.scene.DrawGroundShadows(view, _lighting, _counters);
         // After the solids, so only the sky left showing is shaded.
         gl.sky.Draw(view, _lighting);
         gl.scene.DrawTransparent(_counters);

@@ -12,7 +12,6 @@
 #include "render/gl/FrustumCull.h"
 #include "render/gl/MeshCache.h"
 #include "render/gl/Shaders.h"
-#include "render/gl/ShadowMap.h"
 #include "render/gl/TextureCache.h"
 
 namespace Render {
@@ -20,7 +19,7 @@ namespace Render {
 ScenePass::ScenePass()
     : _lit(Shaders::MESH_VERTEX, Shaders::MESH_FRAGMENT),
       _plain(Shaders::MESH_VERTEX, Shaders::MESH_PLAIN_FRAGMENT),
-      _depth(Shaders::SHADOW_VERTEX, Shaders::SHADOW_FRAGMENT) {
+      _groundShadow(Shaders::GROUND_SHADOW_VERTEX, Shaders::GROUND_SHADOW_FRAGMENT) {
     glGenBuffers(1, &_instanceBuffer);
 }
 
@@ -127,28 +126,10 @@ void ScenePass::BindInstances(const Batch& batch) const {
     glVertexAttribDivisor(8, 1);
 }
 
-void ScenePass::DrawShadows(const Engine::Matrix4& lightViewProjection, FrameCounters& counters) {
-    _depth.Use();
-    _depth.Set("uLightViewProjection", lightViewProjection);
-    // Depth pushed back a little, so lit faces do not shadow themselves in stripes.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.f);
-    for (const Batch& batch : _casters) {
-        BindInstances(batch);
-        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
-        ++counters.drawCalls;
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
-void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting,
-                           const Engine::Matrix4& lightViewProjection, const ShadowMap& shadows,
-                           FrameCounters& counters) {
+void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting, FrameCounters& counters) {
     for (GlProgram* program : {&_lit, &_plain}) {
         program->Use();
         program->Set("uViewProjection", view.viewProjection);
-        program->Set("uLightViewProjection", lightViewProjection);
         program->Set("uCameraPosition", view.position);
         program->Set("uSunDirection", lighting.sunDirection);
         program->Set("uSunColor", lighting.sunColor);
@@ -156,22 +137,44 @@ void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting,
         program->Set("uGroundColor", lighting.groundColor);
         program->Set("uFogColor", lighting.horizonColor);
         program->Set("uFogRangeSquared", lighting.fogRange * lighting.fogRange);
-        program->Set("uShadowMap", 1);
     }
     _lit.Use();
     _lit.Set("uTexture", 0);
-    _shadowTexture = shadows.Texture();
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glActiveTexture(GL_TEXTURE0);
     DrawBatches(false, counters);
     counters.meshRenderers += static_cast<int>(_instances.size());
 }
 
+void ScenePass::DrawGroundShadows(const FrameView& view, const Lighting& lighting, FrameCounters& counters) {
+    if (_casters.empty()) return;
+    _groundShadow.Use();
+    _groundShadow.Set("uViewProjection", view.viewProjection);
+    _groundShadow.Set("uSunDirection", lighting.sunDirection);
+    _groundShadow.Set("uCameraPosition", view.position);
+    _groundShadow.Set("uGroundHeight", GROUND_HEIGHT);
+    _groundShadow.Set("uDarkness", SHADOW_DARKNESS);
+    _groundShadow.Set("uFogRangeSquared", lighting.fogRange * lighting.fogRange);
+    // Overlapping shadows darken a pixel once: the stencil counts it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.f, -4.f);
+    for (const Batch& batch : _casters) {
+        BindInstances(batch);
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++counters.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+}
+
 void ScenePass::DrawTransparent(FrameCounters& counters) {
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -14,7 +14,6 @@ namespace Render {
 
 class GpuMesh;
 class MeshCache;
-class ShadowMap;
 class TextureCache;
 
 class ScenePass {
@@ -29,16 +28,18 @@ class ScenePass {
     // casters; uploads what is new.
     void Collect(MeshCache& meshes, TextureCache& textures, const FrameView& view,
                  const Engine::Matrix4& lightViewProjection, float farthest);
-    void DrawShadows(const Engine::Matrix4& lightViewProjection, FrameCounters& counters);
-    void DrawOpaque(const FrameView& view, const Lighting& lighting,
-                    const Engine::Matrix4& lightViewProjection, const ShadowMap& shadows,
-                    FrameCounters& counters);
+    void DrawOpaque(const FrameView& view, const Lighting& lighting, FrameCounters& counters);
+    // The casters' shadows on the level ground, each pixel darkened once; after the solids.
+    void DrawGroundShadows(const FrameView& view, const Lighting& lighting, FrameCounters& counters);
     // With the light set by DrawOpaque; after the sky, as it blends over it.
     void DrawTransparent(FrameCounters& counters);
 
   private:
     // Boxes thinner than this, in world units, count as flat.
     static constexpr float FLAT_HEIGHT = 0.05f;
+    // The level the road and the land lie at, where the shadows fall.
+    static constexpr float GROUND_HEIGHT = 0.02f;
+    static constexpr float SHADOW_DARKNESS = 0.35f;
 
     struct Instance {
         Engine::Matrix4 model;
@@ -66,9 +67,8 @@ class ScenePass {
     // Textured meshes, and the plain-coloured rest.
     GlProgram _lit;
     GlProgram _plain;
-    GlProgram _depth;
+    GlProgram _groundShadow;
     GLuint _instanceBuffer = 0;
-    GLuint _shadowTexture = 0;
     GLuint _white = 0;
     std::vector<Instance> _instances;
     std::vector<Batch> _batches;

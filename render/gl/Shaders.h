@@ -20,13 +20,10 @@ layout(location = 9) in vec4 aNormal0;
 layout(location = 10) in vec4 aNormal1;
 layout(location = 11) in vec4 aNormal2;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 uniform vec3 uSunDirection;
 uniform vec3 uCameraPosition;
 // Linear in the position, so interpolating it stays exact over the widest ground cell.
 out vec3 vToCamera;
-// Shadow-map coordinates, the depth already biased for the slope to the sun.
-out vec3 vLight;
 // How much the normal looks up at the sky (0 down, 1 up) and how square it and its reverse face the
 // sun; the side the camera sees is picked per pixel, as a smooth mesh's normals may turn away within
 // one triangle.
@@ -44,39 +41,31 @@ void main() {
     vTerms = vec3(normal.y * 0.5 + 0.5, max(sun, 0.0), max(-sun, 0.0));
     vColor = aColor;
     vUv = aUv + aUvOffset;
-    // The sun's projection is orthographic: no divide, straight into shadow-map coordinates.
-    vLight = (uLightViewProjection * world).xyz * 0.5 + 0.5;
-    vLight.z -= 0.0015 + 0.003 * (1.0 - abs(sun));
     gl_Position = uViewProjection * world;
 }
 )";
 
 // The shared part of the two mesh fragment programs, after their inputs.
-#define TOWER_MESH_FRAGMENT_BODY                                                                        \
-    "in vec3 vToCamera;\n"                                                                              \
-    "in vec3 vLight;\n"                                                                                 \
-    "in vec3 vTerms;\n"                                                                                 \
-    "in float vFacing;\n"                                                                               \
-    "flat in vec4 vColor;\n"                                                                            \
-    "uniform vec3 uSunColor;\n"                                                                         \
-    "uniform vec3 uSkyColor;\n"                                                                         \
-    "uniform vec3 uGroundColor;\n"                                                                      \
-    "uniform sampler2DShadow uShadowMap;\n"                                                             \
-    "uniform vec3 uFogColor;\n"                                                                         \
-    "// Squared distances where the fog starts and where it hides everything.\n"                        \
-    "uniform vec2 uFogRangeSquared;\n"                                                                  \
-    "out vec4 fragColor;\n"                                                                             \
-    "vec4 Shade(vec4 albedo) {\n"                                                                       \
-    "    // One lookup: linear comparison filtering blends the four nearest texels into a soft edge.\n" \
-    "    // Outside the map the border reads as lit.\n"                                                 \
-    "    float shadow = texture(uShadowMap, vec3(vLight.xy, min(vLight.z, 1.0)));\n"                    \
-    "    // Lit from the side the camera sees, whatever way the mesh happens to wind.\n"                \
-    "    vec2 terms = vFacing < 0.0 ? vec2(1.0 - vTerms.x, vTerms.z) : vTerms.xy;\n"                    \
-    "    vec3 light = mix(uGroundColor, uSkyColor, terms.x) + uSunColor * (terms.y * shadow);\n"        \
-    "    vec3 lit = albedo.rgb * vColor.rgb * light;\n"                                                 \
-    "    float fog = clamp((dot(vToCamera, vToCamera) - uFogRangeSquared.x) /\n"                        \
-    "                      (uFogRangeSquared.y - uFogRangeSquared.x), 0.0, 1.0);\n"                     \
-    "    return vec4(mix(lit, uFogColor, fog), albedo.a * vColor.a);\n"                                 \
+#define TOWER_MESH_FRAGMENT_BODY                                                         \
+    "in vec3 vToCamera;\n"                                                               \
+    "in vec3 vTerms;\n"                                                                  \
+    "in float vFacing;\n"                                                                \
+    "flat in vec4 vColor;\n"                                                             \
+    "uniform vec3 uSunColor;\n"                                                          \
+    "uniform vec3 uSkyColor;\n"                                                          \
+    "uniform vec3 uGroundColor;\n"                                                       \
+    "uniform vec3 uFogColor;\n"                                                          \
+    "// Squared distances where the fog starts and where it hides everything.\n"         \
+    "uniform vec2 uFogRangeSquared;\n"                                                   \
+    "out vec4 fragColor;\n"                                                              \
+    "vec4 Shade(vec4 albedo) {\n"                                                        \
+    "    // Lit from the side the camera sees, whatever way the mesh happens to wind.\n" \
+    "    vec2 terms = vFacing < 0.0 ? vec2(1.0 - vTerms.x, vTerms.z) : vTerms.xy;\n"     \
+    "    vec3 light = mix(uGroundColor, uSkyColor, terms.x) + uSunColor * terms.y;\n"    \
+    "    vec3 lit = albedo.rgb * vColor.rgb * light;\n"                                  \
+    "    float fog = clamp((dot(vToCamera, vToCamera) - uFogRangeSquared.x) /\n"         \
+    "                      (uFogRangeSquared.y - uFogRangeSquared.x), 0.0, 1.0);\n"      \
+    "    return vec4(mix(lit, uFogColor, fog), albedo.a * vColor.a);\n"                  \
     "}\n"
 
 // Textured meshes.
@@ -92,21 +81,38 @@ inline constexpr const char* MESH_PLAIN_FRAGMENT =
 
 #undef TOWER_MESH_FRAGMENT_BODY
 
-// Depth only, from the sun, for the shadow map.
-inline constexpr const char* SHADOW_VERTEX = R"(#version 330 core
+// Shadows laid flat on the level ground: each caster squashed along the sun's rays onto it, in the
+// main picture, so the frame needs no pass of its own for them.
+inline constexpr const char* GROUND_SHADOW_VERTEX = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
-uniform mat4 uLightViewProjection;
+uniform mat4 uViewProjection;
+uniform vec3 uSunDirection;
+uniform vec3 uCameraPosition;
+uniform float uGroundHeight;
+out vec3 vToCamera;
 void main() {
-    gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vec3 world = (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0)).xyz;
+    vec3 ground = world - uSunDirection * ((max(world.y, uGroundHeight) - uGroundHeight) / uSunDirection.y);
+    ground.y = uGroundHeight;
+    vToCamera = uCameraPosition - ground;
+    gl_Position = uViewProjection * vec4(ground, 1.0);
 }
 )";
 
-inline constexpr const char* SHADOW_FRAGMENT = R"(#version 330 core
-void main() {}
+inline constexpr const char* GROUND_SHADOW_FRAGMENT = R"(#version 330 core
+in vec3 vToCamera;
+uniform float uDarkness;
+uniform vec2 uFogRangeSquared;
+out vec4 fragColor;
+void main() {
+    float fog = clamp((dot(vToCamera, vToCamera) - uFogRangeSquared.x) /
+                      (uFogRangeSquared.y - uFogRangeSquared.x), 0.0, 1.0);
+    fragColor = vec4(0.0, 0.0, 0.0, uDarkness * (1.0 - fog));
+}
 )";
 
 // The sky behind everything: a gradient from horizon to zenith with a glow around the sun.
