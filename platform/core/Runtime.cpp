@@ -202,11 +202,9 @@ void Runtime::RunStarts() {
 
 void Runtime::SendApplicationPause(bool paused) {
     const std::size_t count = _all.Size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = _all.At(i); component != nullptr && component->_live) {
-            HookGuard::Invoke(*component, "OnApplicationPause",
-                              [&] { component->OnApplicationPause(paused); });
-        }
+    for (std::size_t i = _all.NextLive(0); i < count; i = _all.NextLive(i + 1)) {
+        Component* component = _all.At(i);
+        HookGuard::Invoke(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
     }
 }
 
@@ -214,9 +212,9 @@ void Runtime::SendApplicationQuit() {
     if (_quitSent) return;
     _quitSent = true;
     const std::size_t count = _all.Size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = _all.At(i); component != nullptr && component->_live)
-            HookGuard::Invoke(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+    for (std::size_t i = _all.NextLive(0); i < count; i = _all.NextLive(i + 1)) {
+        Component* component = _all.At(i);
+        HookGuard::Invoke(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
     }
 }
 
