@@ -6,6 +6,8 @@
 #include <map>
 #include <tuple>
 
+#include <glm/matrix.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/render_state/MeshRenderer.h"
 #include "render/gl/BufferOffset.h"
@@ -31,7 +33,8 @@ void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameVi
                         const Engine::Matrix4& lightViewProjection, float farthest) {
     // Seen batches (transparent last), then shadow casters; both read the one instance buffer.
     _white = textures.White();
-    using Key = std::tuple<int, GpuMesh*, GLuint>;
+    // Kind (solid, see-through, caster), mesh, texture, and whether the instance is mirrored.
+    using Key = std::tuple<int, GpuMesh*, GLuint, bool>;
     std::map<Key, std::vector<Instance>> grouped;
     // Per seen batch: whether all its instances are flat, and the widest one's footprint.
     std::map<Key, std::pair<bool, float>> flatness;
@@ -53,12 +56,15 @@ void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameVi
         const Engine::Vector2 offset =
             material != nullptr ? material->GetTextureOffset() : Engine::Vector2(0.f);
         const Engine::Matrix4& model = renderer->GetTransform().LocalToWorldMatrix();
-        const Engine::Matrix4 normal(glm::transpose(glm::inverse(glm::mat3(model))));
+        const glm::mat3 linear(model);
+        const Engine::Matrix4 normal(glm::transpose(glm::inverse(linear)));
+        // A mirroring scale turns the mesh's faces over, so its batch culls the other side.
+        const bool mirrored = glm::determinant(linear) < 0.f;
         const Instance instance{
             model, normal, {color.r, color.g, color.b, color.a}, {offset.x, offset.y, 0.f, 0.f}};
         GpuMesh* gpu = &meshes.Get(mesh);
         if (seen) {
-            const Key key{transparent ? 1 : 0, gpu, texture};
+            const Key key{transparent ? 1 : 0, gpu, texture, mirrored};
             grouped[key].push_back(instance);
             const Engine::Vector3 size = bounds.max - bounds.min;
             auto [entry, made] = flatness.try_emplace(key, flat, size.x * size.z);
@@ -66,7 +72,7 @@ void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameVi
                 entry->second = {entry->second.first && flat,
                                  std::max(entry->second.second, size.x * size.z)};
         }
-        if (casts) grouped[{2, gpu, texture}].push_back(instance);
+        if (casts) grouped[{2, gpu, texture, mirrored}].push_back(instance);
     }
     _instances.clear();
     _batches.clear();
@@ -78,7 +84,7 @@ void ScenePass::Collect(MeshCache& meshes, TextureCache& textures, const FrameVi
             nearest = std::min(nearest, glm::dot(offset, offset));
         }
         const int kind = std::get<0>(key);
-        Batch batch{std::get<1>(key),  std::get<2>(key), kind == 1,
+        Batch batch{std::get<1>(key),  std::get<2>(key), kind == 1, std::get<3>(key),
                     _instances.size(), instances.size(), nearest};
         if (const auto found = flatness.find(key); found != flatness.end()) {
             batch.flat = found->second.first;
@@ -126,6 +132,10 @@ void ScenePass::BindInstances(const Batch& batch) const {
     glVertexAttribDivisor(8, 1);
 }
 
+void ScenePass::FaceFront(const Batch& batch) {
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+}
+
 void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting, FrameCounters& counters) {
     for (GlProgram* program : {&_lit, &_plain}) {
         program->Use();
@@ -140,7 +150,10 @@ void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting, Fram
     }
     _lit.Use();
     _lit.Set("uTexture", 0);
+    // Solids are closed and wound clockwise seen from outside: the faces turned away are never seen.
+    glEnable(GL_CULL_FACE);
     DrawBatches(false, counters);
+    glDisable(GL_CULL_FACE);
     counters.meshRenderers += static_cast<int>(_instances.size());
 }
 
@@ -162,12 +175,17 @@ void ScenePass::DrawGroundShadows(const FrameView& view, const Lighting& lightin
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.f, -4.f);
+    // Squashed onto the ground, the faces turned to the sun cover a closed caster's shadow; the others,
+    // turned over by the squashing, are culled.
+    glEnable(GL_CULL_FACE);
     for (const Batch& batch : _casters) {
+        FaceFront(batch);
         BindInstances(batch);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.count));
         ++counters.drawCalls;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -196,6 +214,7 @@ void ScenePass::DrawBatches(bool transparent, FrameCounters& counters) {
             inUse = program;
         }
         if (textured) glBindTexture(GL_TEXTURE_2D, batch.texture);
+        FaceFront(batch);
         BindInstances(batch);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.count));

@@ -52,6 +52,7 @@ class ScenePass {
         GpuMesh* mesh = nullptr;
         GLuint texture = 0;
         bool transparent = false;
+        bool mirrored = false;
         std::size_t first = 0;
         std::size_t count = 0;
         // Squared distance from the eye to the nearest instance's origin.
@@ -61,6 +62,8 @@ class ScenePass {
         float footprint = 0.f;
     };
 
+    // Which winding faces the camera for the batch's instances.
+    static void FaceFront(const Batch& batch);
     void BindInstances(const Batch& batch) const;
     void DrawBatches(bool transparent, FrameCounters& counters);
 
