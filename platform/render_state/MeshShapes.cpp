@@ -191,6 +191,16 @@ std::shared_ptr<Mesh> MeshShapes::Cylinder(float radius, float height, int segme
     return builder.Finish("Cylinder");
 }
 
+std::shared_ptr<Mesh> MeshShapes::Tube(float radius, float height, int segments) {
+    RequirePositive(radius, "radius");
+    RequirePositive(height, "height");
+    RequireSegments(segments, 3);
+    const float half = height * 0.5f;
+    MeshBuilder builder;
+    builder.Revolve({{radius, -half, 1.f, 0.f, 0.f}, {radius, half, 1.f, 0.f, 1.f}}, segments);
+    return builder.Finish("Tube");
+}
+
 std::shared_ptr<Mesh> MeshShapes::Capsule(float radius, float height, int segments) {
     RequirePositive(radius, "radius");
     RequireSegments(segments, 3);

@@ -14,6 +14,8 @@ class MeshShapes {
     static std::shared_ptr<Mesh> Plane(float width = 10.f, float depth = 10.f, int segments = 1);
     // Upright; height is the whole height, caps included for the capsule.
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.f, int segments = 24);
+    // A cylinder's side without its ends, for a shaft whose ends other parts cover.
+    static std::shared_ptr<Mesh> Tube(float radius = 0.5f, float height = 2.f, int segments = 24);
     static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 24);
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24);
     // Upright, its base at -height / 2 and its tip at height / 2.

@@ -105,6 +105,19 @@ class Storey {
     std::vector<std::pair<std::shared_ptr<Engine::Material>, MeshBatch>> _batches;
 };
 
+// Posts and turrets: their ends stand on the slab and under the eave or roof, so only their sides are
+// seen; eight sides are round enough at their size.
+const std::shared_ptr<Engine::Mesh>& Shaft() {
+    static const std::shared_ptr<Engine::Mesh> mesh = MeshShapes::Tube(0.5f, 1.f, 8);
+    return mesh;
+}
+
+// The gold tips on the turrets are a few pixels across.
+const std::shared_ptr<Engine::Mesh>& Tip() {
+    static const std::shared_ptr<Engine::Mesh> mesh = MeshShapes::Sphere(0.5f, 4);
+    return mesh;
+}
+
 constexpr float TOP = 1.f;
 constexpr float SLAB = StoreyModels::SLAB_TOP;
 
@@ -114,8 +127,7 @@ void WoodenHut(Storey& storey, const Paints& paint) {
     // Plank seams across the slab's back and front.
     for (const float z : {-1.f, 1.f})
         storey.Box({width + 0.02f, 0.04f, 0.05f}, {0.f, 0.2f, z * 0.5f}, paint.frame);
-    storey.Corners(MeshShapes::UnitCylinder(), {0.09f, TOP - SLAB, 0.09f}, 0.48f, (SLAB + TOP) / 2.f, 0.48f,
-                   paint.frame);
+    storey.Corners(Shaft(), {0.09f, TOP - SLAB, 0.09f}, 0.48f, (SLAB + TOP) / 2.f, 0.48f, paint.frame);
     // Rope rails on the sides and a straw eave on top.
     for (const float x : {-1.f, 1.f})
         storey.Box({0.03f, 0.03f, width}, {x * 0.48f, 0.58f, 0.f}, paint.accent);
@@ -167,10 +179,9 @@ void CastleStorey(Storey& storey, const Paints& paint) {
         }
     }
     // Round turrets at the corners with blue cone roofs and gold tips.
-    storey.Corners(MeshShapes::UnitCylinder(), {0.24f, TOP - SLAB, 0.24f}, 0.58f, (SLAB + TOP) / 2.f, 0.58f,
-                   paint.base);
+    storey.Corners(Shaft(), {0.24f, TOP - SLAB, 0.24f}, 0.58f, (SLAB + TOP) / 2.f, 0.58f, paint.base);
     storey.Corners(MeshShapes::UnitCone(), {0.32f, 0.3f, 0.32f}, 0.58f, TOP + 0.1f, 0.58f, paint.trim);
-    storey.Corners(MeshShapes::UnitSphere(), {0.06f, 0.06f, 0.06f}, 0.58f, TOP + 0.27f, 0.58f, paint.accent);
+    storey.Corners(Tip(), {0.06f, 0.06f, 0.06f}, 0.58f, TOP + 0.27f, 0.58f, paint.accent);
     // A gold band and a royal banner on each side.
     storey.Box({width + 0.02f, 0.05f, width + 0.02f}, {0.f, 0.08f, 0.f}, paint.accent);
     for (const float x : {-1.f, 1.f}) {

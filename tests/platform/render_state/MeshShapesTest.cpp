@@ -22,6 +22,7 @@ const ShapeCase SHAPES[] = {
      },
      {1.f, 2.f, 3.f}},
     {"cylinder", [] { return MeshShapes::Cylinder(0.5f, 2.f, 16); }, {1.f, 2.f, 1.f}},
+    {"tube", [] { return MeshShapes::Tube(0.5f, 2.f, 8); }, {1.f, 2.f, 1.f}},
     {"capsule", [] { return MeshShapes::Capsule(0.5f, 3.f, 16); }, {1.f, 3.f, 1.f}},
     {"sphere", [] { return MeshShapes::Sphere(1.f, 16); }, {2.f, 2.f, 2.f}},
     {"cone", [] { return MeshShapes::Cone(0.5f, 2.f, 16); }, {1.f, 2.f, 1.f}},
@@ -30,7 +31,7 @@ const ShapeCase SHAPES[] = {
 
 }  // namespace
 
-TEST(MeshShapes, ClosedShapesHaveTheirSizeAndFaceOutward) {
+TEST(MeshShapes, ShapesHaveTheirSizeAndFaceOutward) {
     for (const ShapeCase& shape : SHAPES) {
         SCOPED_TRACE(shape.name);
         const auto mesh = shape.make();
