@@ -230,6 +230,40 @@ TEST_F(GameWindowTest, ALabelOnTopShowsThroughWhatStandsInFrontAndAnOtherOneDoes
     EXPECT_GT(redInTheMiddle(Picture("label-on-top.png")), 200);
 }
 
+TEST_F(GameWindowTest, SolidsHideWhatIsInsideThemMirroredOrNot) {
+    // Drawing a solid's far faces instead of its near ones would show a plate hidden inside it.
+    const Engine::Transform& eye = Engine::Camera::Main()->GetTransform();
+    const Engine::Vector3 centre = eye.Position() + eye.Forward() * 6.f;
+    Engine::GameObject& box =
+        Render::SceneKit::Solid("Box", Engine::MeshShapes::UnitBox(),
+                                Render::SceneKit::Paint("Box", {0.8f, 0.8f, 0.8f, 1.f}), centre);
+    box.GetTransform().SetRotation(eye.Rotation());
+    Render::SceneKit::Solid("Plate", Engine::MeshShapes::UnitBox(),
+                            Render::SceneKit::Paint("Plate", {1.f, 0.f, 0.f, 1.f}), centre, {2.f, 2.f, 0.05f})
+        .GetTransform()
+        .SetRotation(eye.Rotation());
+    const auto redInTheMiddle = [&](const RgbaImage& image) {
+        int red = 0;
+        for (int y = HEIGHT * 2 / 5; y < HEIGHT * 3 / 5; ++y) {
+            for (int x = WIDTH / 3; x < WIDTH * 2 / 3; ++x) {
+                const std::uint8_t* p = image.At(x, y);
+                if (p[0] > 150 && p[1] < 80 && p[2] < 80) ++red;
+            }
+        }
+        return red;
+    };
+    for (const auto& [name, scale] : {std::pair{"plain", Engine::Vector3{3.f, 3.f, 3.f}},
+                                      std::pair{"mirrored", Engine::Vector3{-3.f, 3.f, 3.f}}}) {
+        SCOPED_TRACE(name);
+        box.GetTransform().SetLocalScale(scale);
+        Frames(2);
+        EXPECT_EQ(redInTheMiddle(Picture(std::string("inside-") + name + ".png")), 0);
+    }
+    box.SetActive(false);
+    Frames(2);
+    EXPECT_GT(redInTheMiddle(Picture("inside-shown.png")), 1000) << "the plate is there to be hidden";
+}
+
 TEST_F(GameWindowTest, ALandscapeWindowLetterboxesThePortraitPicture) {
     window->SetSize(960, 540);
     Frames(5);
