@@ -117,6 +117,17 @@ void RequireSegments(int segments, int least) {
     if (segments < least) throw std::invalid_argument("mesh shape has too few segments");
 }
 
+// The round side of a cylinder, height tall, centred on the origin.
+MeshBuilder TubeSide(float radius, float height, int segments) {
+    RequirePositive(radius, "radius");
+    RequirePositive(height, "height");
+    RequireSegments(segments, 3);
+    const float half = height * 0.5f;
+    MeshBuilder builder;
+    builder.Revolve({{radius, -half, 1.f, 0.f, 0.f}, {radius, half, 1.f, 0.f, 1.f}}, segments);
+    return builder;
+}
+
 // Points on a quarter circle of radius r around (0, centreY), from angle from to angle to (radians,
 // 0 pointing out from the axis, positive upward).
 void AddArc(std::vector<ProfilePoint>& profile, float r, float centreY, float from, float to, int steps,
@@ -180,25 +191,14 @@ std::shared_ptr<Mesh> MeshShapes::Plane(float width, float depth, int segments) 
 }
 
 std::shared_ptr<Mesh> MeshShapes::Cylinder(float radius, float height, int segments) {
-    RequirePositive(radius, "radius");
-    RequirePositive(height, "height");
-    RequireSegments(segments, 3);
-    const float half = height * 0.5f;
-    MeshBuilder builder;
-    builder.Revolve({{radius, -half, 1.f, 0.f, 0.f}, {radius, half, 1.f, 0.f, 1.f}}, segments);
-    builder.Cap(radius, half, true, segments);
-    builder.Cap(radius, -half, false, segments);
+    MeshBuilder builder = TubeSide(radius, height, segments);
+    builder.Cap(radius, height * 0.5f, true, segments);
+    builder.Cap(radius, -height * 0.5f, false, segments);
     return builder.Finish("Cylinder");
 }
 
 std::shared_ptr<Mesh> MeshShapes::Tube(float radius, float height, int segments) {
-    RequirePositive(radius, "radius");
-    RequirePositive(height, "height");
-    RequireSegments(segments, 3);
-    const float half = height * 0.5f;
-    MeshBuilder builder;
-    builder.Revolve({{radius, -half, 1.f, 0.f, 0.f}, {radius, half, 1.f, 0.f, 1.f}}, segments);
-    return builder.Finish("Tube");
+    return TubeSide(radius, height, segments).Finish("Tube");
 }
 
 std::shared_ptr<Mesh> MeshShapes::Capsule(float radius, float height, int segments) {

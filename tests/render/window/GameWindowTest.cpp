@@ -42,6 +42,9 @@ int CountPixels(const RgbaImage& image, Region region, bool (*test)(const std::u
     return count;
 }
 
+bool IsRed(const std::uint8_t* p) {
+    return p[0] > 150 && p[1] < 80 && p[2] < 80;
+}
 bool IsBlack(const std::uint8_t* p) {
     return p[0] < 3 && p[1] < 3 && p[2] < 3;
 }
@@ -213,15 +216,8 @@ TEST_F(GameWindowTest, ALabelOnTopShowsThroughWhatStandsInFrontAndAnOtherOneDoes
     label.SetText("MMMM");
     label.SetBold(true);
     label.SetColor({1.f, 0.f, 0.f, 1.f});
-    const auto redInTheMiddle = [&](const RgbaImage& image) {
-        int red = 0;
-        for (int y = HEIGHT * 2 / 5; y < HEIGHT * 3 / 5; ++y) {
-            for (int x = WIDTH / 4; x < WIDTH * 3 / 4; ++x) {
-                const std::uint8_t* p = image.At(x, y);
-                if (p[0] > 180 && p[1] < 80 && p[2] < 80) ++red;
-            }
-        }
-        return red;
+    const auto redInTheMiddle = [](const RgbaImage& image) {
+        return CountPixels(image, {WIDTH / 4, HEIGHT * 2 / 5, WIDTH * 3 / 4, HEIGHT * 3 / 5}, IsRed);
     };
     Frames(2);
     EXPECT_EQ(redInTheMiddle(Picture("label-behind.png")), 0);
@@ -242,15 +238,8 @@ TEST_F(GameWindowTest, SolidsHideWhatIsInsideThemMirroredOrNot) {
                             Render::SceneKit::Paint("Plate", {1.f, 0.f, 0.f, 1.f}), centre, {2.f, 2.f, 0.05f})
         .GetTransform()
         .SetRotation(eye.Rotation());
-    const auto redInTheMiddle = [&](const RgbaImage& image) {
-        int red = 0;
-        for (int y = HEIGHT * 2 / 5; y < HEIGHT * 3 / 5; ++y) {
-            for (int x = WIDTH / 3; x < WIDTH * 2 / 3; ++x) {
-                const std::uint8_t* p = image.At(x, y);
-                if (p[0] > 150 && p[1] < 80 && p[2] < 80) ++red;
-            }
-        }
-        return red;
+    const auto redInTheMiddle = [](const RgbaImage& image) {
+        return CountPixels(image, {WIDTH / 3, HEIGHT * 2 / 5, WIDTH * 2 / 3, HEIGHT * 3 / 5}, IsRed);
     };
     for (const auto& [name, scale] : {std::pair{"plain", Engine::Vector3{3.f, 3.f, 3.f}},
                                       std::pair{"mirrored", Engine::Vector3{-3.f, 3.f, 3.f}}}) {
