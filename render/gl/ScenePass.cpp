@@ -132,8 +132,13 @@ void ScenePass::BindInstances(const Batch& batch) const {
     glVertexAttribDivisor(8, 1);
 }
 
-void ScenePass::FaceFront(const Batch& batch) {
+void ScenePass::DrawInstances(const Batch& batch, FrameCounters& counters) const {
+    // A mirrored batch's faces are turned over: the other winding faces the camera.
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    BindInstances(batch);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+    ++counters.drawCalls;
 }
 
 void ScenePass::DrawOpaque(const FrameView& view, const Lighting& lighting, FrameCounters& counters) {
@@ -178,13 +183,7 @@ void ScenePass::DrawGroundShadows(const FrameView& view, const Lighting& lightin
     // Squashed onto the ground, the faces turned to the sun cover a closed caster's shadow; the others,
     // turned over by the squashing, are culled.
     glEnable(GL_CULL_FACE);
-    for (const Batch& batch : _casters) {
-        FaceFront(batch);
-        BindInstances(batch);
-        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
-        ++counters.drawCalls;
-    }
+    for (const Batch& batch : _casters) DrawInstances(batch, counters);
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
@@ -214,11 +213,7 @@ void ScenePass::DrawBatches(bool transparent, FrameCounters& counters) {
             inUse = program;
         }
         if (textured) glBindTexture(GL_TEXTURE_2D, batch.texture);
-        FaceFront(batch);
-        BindInstances(batch);
-        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
-        ++counters.drawCalls;
+        DrawInstances(batch, counters);
         counters.triangles += static_cast<int>(batch.mesh->TriangleCount() * batch.count);
     }
 }

@@ -62,9 +62,9 @@ class ScenePass {
         float footprint = 0.f;
     };
 
-    // Which winding faces the camera for the batch's instances.
-    static void FaceFront(const Batch& batch);
     void BindInstances(const Batch& batch) const;
+    // One instanced call for the batch, with the winding that faces the camera.
+    void DrawInstances(const Batch& batch, FrameCounters& counters) const;
     void DrawBatches(bool transparent, FrameCounters& counters);
 
     // Textured meshes, and the plain-coloured rest.
